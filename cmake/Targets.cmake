@@ -1,0 +1,27 @@
+# Sets `result` to every .cpp under the given folders of the current directory.
+function(arvendal_sources result)
+    list(TRANSFORM ARGN APPEND "/*.cpp" OUTPUT_VARIABLE patterns)
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS ${patterns})
+    set(${result} ${found} PARENT_SCOPE)
+endfunction()
+
+# arvendal_library(name FOLDERS ... [PUBLIC ...] [PRIVATE ...])
+# A static library whose headers are included relative to the current directory.
+function(arvendal_library name)
+    cmake_parse_arguments(ARG "" "" "FOLDERS;PUBLIC;PRIVATE" ${ARGN})
+    arvendal_sources(sources ${ARG_FOLDERS})
+    add_library(${name} STATIC ${sources})
+    target_include_directories(${name} PUBLIC "${CMAKE_CURRENT_SOURCE_DIR}")
+    target_link_libraries(${name} PUBLIC ${ARG_PUBLIC} PRIVATE ${ARG_PRIVATE})
+endfunction()
+
+# arvendal_tests(name FOLDERS ... LIBRARIES ... [LABEL label])
+# A GoogleTest program. CTest runs each test in a process of its own; the label "threads" adds it to the TSan run.
+function(arvendal_tests name)
+    cmake_parse_arguments(ARG "" "LABEL" "FOLDERS;LIBRARIES" ${ARGN})
+    arvendal_sources(sources ${ARG_FOLDERS})
+    add_executable(${name} ${sources})
+    target_include_directories(${name} PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}")
+    target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES} GTest::gmock GTest::gtest_main)
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES LABELS "${name}-${ARG_LABEL}")
+endfunction()

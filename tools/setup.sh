@@ -1,0 +1,35 @@
+# shellcheck shell=bash
+# Sourced by ./check, ./play and .ci/run, from the top of the repository.
+
+# Installs whatever tools/packages.txt lists and this machine lacks.
+install_packages() {
+    local wanted missing as_root=()
+    mapfile -t wanted < <(grep -E '^[a-z]' tools/packages.txt)
+    if ! grep -qx 'VERSION_CODENAME=bookworm' /etc/os-release 2>/dev/null; then
+        echo "This is not Debian 12. Going on, assuming you have the equivalents of: ${wanted[*]}" >&2
+        return
+    fi
+    mapfile -t missing < <(
+        dpkg-query -W -f '${db:Status-Status} ${Package}\n' "${wanted[@]}" 2>/dev/null |
+            sed -n 's/^installed //p' | grep -vxFf - <(printf '%s\n' "${wanted[@]}")
+    )
+    ((${#missing[@]})) || return 0
+
+    echo "Installing: ${missing[*]}" >&2
+    ((EUID == 0)) || as_root=(sudo)
+    "${as_root[@]}" apt-get update -qq
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# build PRESET [TARGET...]
+build() {
+    local preset=$1
+    shift
+    [[ -f build/$preset/build.ninja ]] || cmake --preset "$preset"
+    cmake --build --preset "$preset" ${1:+--target "$@"}
+}
+
+# run_tests PRESET [CTEST OPTION...]
+run_tests() {
+    env -u DISPLAY -u WAYLAND_DISPLAY ctest --parallel "$(nproc)" --preset "$@"
+}
