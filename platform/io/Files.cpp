@@ -1,0 +1,80 @@
+#include "io/Files.h"
+
+#include <array>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <utility>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace io {
+namespace {
+
+constexpr std::size_t kReadChunkBytes = 16384;
+
+class Descriptor final {
+public:
+    explicit Descriptor(int number) : number_(number) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor() { close(); }
+
+    bool isOpen() const { return number_ >= 0; }
+    int get() const { return number_; }
+
+    // Some file systems report a full disk only here.
+    bool close() { return isOpen() && ::close(std::exchange(number_, -1)) == 0; }
+
+private:
+    int number_;
+};
+
+bool writeAll(const Descriptor& file, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(file.get(), bytes.data(), bytes.size());
+        if (written > 0) {
+            bytes.remove_prefix(static_cast<std::size_t>(written));
+        } else if (written == 0 || errno != EINTR) {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+std::optional<std::string> readFile(const std::string& path) {
+    const Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (!file.isOpen()) {
+        return std::nullopt;
+    }
+    std::string content;
+    std::array<char, kReadChunkBytes> chunk;
+    while (const ssize_t count = ::read(file.get(), chunk.data(), chunk.size())) {
+        if (count > 0) {
+            content.append(chunk.data(), static_cast<std::size_t>(count));
+        } else if (errno != EINTR) {
+            return std::nullopt;
+        }
+    }
+    return content;
+}
+
+bool replaceFile(const std::string& path, std::string_view content, Sync sync) {
+    // A name of its own for each write, so that two writers never mix their bytes in one draft.
+    std::string draftPath = path + ".XXXXXX";
+    Descriptor draft(::mkostemp(draftPath.data(), O_CLOEXEC));
+    if (!draft.isOpen()) {
+        return false;
+    }
+    const bool replaced = writeAll(draft, content) && (sync == Sync::No || ::fsync(draft.get()) == 0) &&
+                          draft.close() && std::rename(draftPath.c_str(), path.c_str()) == 0;
+    if (!replaced) {
+        ::unlink(draftPath.c_str());
+    }
+    return replaced;
+}
+
+}  // namespace io

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace io {
+
+// Whether a write waits for the disk. Without it a file survives the death of the process, but not a power cut.
+enum class Sync { No, Yes };
+
+// The whole file, or nothing when it cannot be opened or read.
+std::optional<std::string> readFile(const std::string& path);
+
+// Leaves the file wholly new and readable by its owner only, or gives false and leaves it as it was.
+bool replaceFile(const std::string& path, std::string_view content, Sync sync = Sync::No);
+
+}  // namespace io
