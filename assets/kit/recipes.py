@@ -110,10 +110,11 @@ def atlas(name, frames):
     image_atlas(name, sizes, lambda frame: to_image(rasterise(documents[frame])), key=repr(documents))
 
 
-def bitmap_font(name, characters, size, fill=WHITE, *, face=BLACK, spacing=0, line_height=None, **style):
+def bitmap_font(name, characters, size, fill=WHITE, *, face=BLACK, spacing=0, line_height=None, shift=0, **style):
     """X.fnt and its page X_font.png, styled like `text`. Capitals and digits are centred in the line.
 
-    All digits are equally wide, so that a running score does not jitter. `spacing` is added to each advance.
+    All digits are equally wide, so that a running score does not jitter. `spacing` is added to each advance,
+    and `shift` draws the text that far right of where its label stands.
     """
     def pixels(points):
         return round(points * PIXELS_PER_POINT)
@@ -135,8 +136,8 @@ def bitmap_font(name, characters, size, fill=WHITE, *, face=BLACK, spacing=0, li
     glyphs = []
     for character, advance, (x, y) in zip(characters, advances, corners):
         width = advance + 2 * overhang
-        rows.append(f"char id={ord(character)} x={x} y={y} width={width} height={height} xoffset={-overhang} "
-                    f"yoffset={(line - height) // 2} xadvance={advance} page=0 chnl=15")
+        rows.append(f"char id={ord(character)} x={x} y={y} width={width} height={height} "
+                    f"xoffset={pixels(shift) - overhang} yoffset={(line - height) // 2} xadvance={advance} page=0")
         glyphs.append(text(character, (x + width / 2) / PIXELS_PER_POINT, (y + height / 2) / PIXELS_PER_POINT, size,
                            fill, face=face, **style))
     _literal(name, "\n".join(rows) + "\n")

@@ -1,0 +1,47 @@
+"""The bitmap fonts. Each is sized so that its longest text fits the well it is drawn in."""
+
+from kit.palette import BLUE, BRONZE, NAVY, SILVER, SUN, WHITE, light
+from kit.recipes import bitmap_font
+from kit.shapes import GOLD_LETTERS
+from kit.svg import linear
+
+FIGURES = "0123456789+-%:., "
+ICE_LETTERS = linear((0.45, WHITE), (1, "#CDEBFF"))
+LIME_LETTERS = linear("#F1FFB0", "#8CE04A")
+
+
+def outlined_font(name, size, fill=WHITE, **style):
+    bitmap_font(name, FIGURES, size, fill, **{"outline": NAVY, "shadow": size * 0.08, "spacing": size * 0.03, **style})
+
+
+# Hub
+outlined_font("main1.fnt", 8.5)
+outlined_font("main2.fnt", 8)
+outlined_font("medal.fnt", 9.5)
+outlined_font("totalscore.fnt", 16, GOLD_LETTERS)
+outlined_font("countryrank.fnt", 7.5, shadow=0)
+outlined_font("moreapps.fnt", 8, GOLD_LETTERS)
+
+# Results. The ranking's scores turn red on the player's own row, so they are white inside their outline.
+outlined_font("gameover_score1.fnt", 11)
+outlined_font("gameover_score2.fnt", 20, GOLD_LETTERS)
+outlined_font("rankscore.fnt", 8.5, shadow=0, spacing=0.6)
+
+# Friends
+outlined_font("facebook_count.fnt", 11)
+for place, tone in {"gold": SUN, "silver": light(SILVER), "bronze": light(BRONZE), "normal": light(BLUE, 0.7)}.items():
+    outlined_font(f"facebook_{place}.fnt", 9, tone)
+
+# The game tints these.
+bitmap_font("reachvalue.fnt", FIGURES, 7.5, spacing=-0.2)
+bitmap_font("total_gold.fnt", FIGURES, 13)
+bitmap_font("total_salegold.fnt", FIGURES, 11)
+
+# Rounds. A gain's label stands on top of the score's, so its figures are drawn beside it.
+outlined_font("uiscore.fnt", 22, ICE_LETTERS, line_height=30)
+outlined_font("bonusscore.fnt", 15, LIME_LETTERS, shift=90)
+outlined_font("time1.fnt", 17)
+outlined_font("windcount.fnt", 10)
+outlined_font("gamecombo.fnt", 24, GOLD_LETTERS, slant=8)
+outlined_font("hw_combo.fnt", 20, GOLD_LETTERS, slant=8)
+outlined_font("hw_bonusfont.fnt", 15, LIME_LETTERS)
