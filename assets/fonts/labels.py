@@ -1,11 +1,12 @@
 """The bitmap fonts. Each is sized so that its longest text fits the well it is drawn in."""
 
-from kit.palette import BLUE, BRONZE, NAVY, SILVER, SUN, WHITE, light
+from kit.palette import BLUE, NAVY, SLATE, WHITE, dark
 from kit.recipes import bitmap_font
 from kit.shapes import GOLD_LETTERS
 from kit.svg import linear
 
 FIGURES = "0123456789+-%:., "
+AMBER = "#C2620A"
 ICE_LETTERS = linear((0.45, WHITE), (1, "#CDEBFF"))
 LIME_LETTERS = linear("#F1FFB0", "#8CE04A")
 
@@ -19,18 +20,18 @@ outlined_font("main1.fnt", 8.5)
 outlined_font("main2.fnt", 8)
 outlined_font("medal.fnt", 9.5)
 outlined_font("totalscore.fnt", 16, GOLD_LETTERS)
-outlined_font("countryrank.fnt", 7.5, shadow=0)
-outlined_font("moreapps.fnt", 8, GOLD_LETTERS)
+bitmap_font("countryrank.fnt", FIGURES, 7.5, NAVY)
+bitmap_font("moreapps.fnt", FIGURES, 8.5, AMBER)
 
-# Results. The ranking's scores turn red on the player's own row, so they are white inside their outline.
+# Results. Amber reads on the ranking's light rows, and has enough red in it to be tinted red on the player's own.
 outlined_font("gameover_score1.fnt", 11)
 outlined_font("gameover_score2.fnt", 20, GOLD_LETTERS)
-outlined_font("rankscore.fnt", 8.5, shadow=0, spacing=0.6)
+bitmap_font("rankscore.fnt", FIGURES, 8.5, AMBER, shift=-2.5)
 
 # Friends
-outlined_font("facebook_count.fnt", 11)
-for place, tone in {"gold": SUN, "silver": light(SILVER), "bronze": light(BRONZE), "normal": light(BLUE, 0.7)}.items():
-    outlined_font(f"facebook_{place}.fnt", 9, tone)
+bitmap_font("facebook_count.fnt", FIGURES, 12, NAVY)
+for place, tone in {"gold": AMBER, "silver": dark(SLATE, 0.5), "bronze": "#8A4318", "normal": dark(BLUE)}.items():
+    bitmap_font(f"facebook_{place}.fnt", FIGURES, 10, tone)
 
 # The game tints these.
 bitmap_font("reachvalue.fnt", FIGURES, 7.5, spacing=-0.2)

@@ -13,7 +13,8 @@ from kit.svg import at, circle, linear, path, rect
 ROW_W = 233
 LIST = [rect(2.5, up(248), PANEL_W - 5, 195, SAND), rect(2.5, up(53), PANEL_W - 5, 1.5, dark(SAND, 0.2))]
 
-picture("main_facebook_back.png", PANEL_W, PANEL_H, hub_panel("FRIENDS", TEAL, signed(PEOPLE), header=40, room=125), LIST,
+picture("main_facebook_back.png", PANEL_W, PANEL_H, hub_panel("FRIENDS", TEAL, signed(PEOPLE), header=40, room=125),
+        LIST,
         field(180, 256, up(263), 16, dark(DEEP, 0.5)), heading("WEEK ENDS IN", 218, 10.5, 5.5, shadow=0, tracking=0.08))
 picture("main_postbox_back.png", PANEL_W, PANEL_H, hub_panel("INBOX", TEAL, signed(ENVELOPE), header=40), LIST)
 
@@ -34,14 +35,17 @@ picture("facebook_imageblank.png", 33, 33, rect(0, 0, 33, 33, light(SKY, 0.5)), 
         path("M4 33Q4 21.5 16.5 21.5T29 33Z", WHITE))
 
 # A live button lies on top of the waiting sign and hides it.
-picture("facebook_heartsendwait.png", 52, 28, rect(1, 1, 50, 26, SILVER, 8), heart(16, 14, 7, light(SLATE, 0.4), opacity=0.5),
+picture("facebook_heartsendwait.png", 52, 28, rect(1, 1, 50, 26, SILVER, 8),
+        heart(16, 14, 7, light(SLATE, 0.4), opacity=0.5),
         at(35, 14, TICK, scale=0.7))
-picture("facebook_heartsend.png", 52, 28, button(0, 0, 52, 28, ORANGE), heart(12, 12.5, 6), heading("SEND", 33.5, 12, 6.5, fit=26))
+picture("facebook_heartsend.png", 52, 28, button(0, 0, 52, 28, ORANGE), heart(12, 12.5, 6),
+        heading("SEND", 33.5, 12, 6.5, fit=26))
 picture("facebook_heartplus.png", 52, 28, button(0, 0, 52, 28, GRASS), heart(16, 12.5, 7.5), heading("+1", 35, 12, 10))
 
 
 def invitation():
-    friends = ((52, 36, 1.35, Look(TEAL, hair="#C8552B", style="tail")), (148, 36, 1.35, Look(SUN, "#B97A50", "#2E2A3A", "curls")),
+    friends = ((52, 36, 1.35, Look(TEAL, hair="#C8552B", style="tail")),
+               (148, 36, 1.35, Look(SUN, "#B97A50", "#2E2A3A", "curls")),
                (100, 28, 1.7, Look(TRACK, band=WHITE)))
     return [[at(x, y, portrait(look), scale=size) for x, y, size, look in friends], heart(22, 18, 7, rotate=-15),
             heart(180, 14, 8, rotate=15), at(0, 60, signed_button(200, 48, BLUE, "CONNECT", PEOPLE)),

@@ -30,14 +30,16 @@ def level_up(frame):
                 at(0, 0, rays(0, 0, 84, light(SUN, 0.7)), rotate=frame * 8))
     words = dict(slant=7, width=3.2)
     return at(85, 85, glow, confetti,
-              at(0, 0, star(0, -4, 56), heading("LEVEL", 0, -13, 23, **words), heading("UP!", 0, 18, 26, GOLD_LETTERS, **words),
+              at(0, 0, star(0, -4, 56), heading("LEVEL", 0, -13, 23, **words),
+                 heading("UP!", 0, 18, 26, GOLD_LETTERS, **words),
                  scale=size))
 
 
 def double_experience(frame):
     tone = light(VIOLET, frame * 0.12)
     return at(26, 16, box(0, 0, 46, 20, linear(light(tone, 0.2), tone), 7, stroke=NAVY, width=1.5),
-              heading("EXP", -8.5, -0.5, 7.5), heading("×2", 12.5, -0.5, 8.5 + frame * 0.5, GOLD_LETTERS, tracking=-0.05),
+              heading("EXP", -8.5, -0.5, 7.5), heading("×2", 12.5, -0.5, 8.5 + frame * 0.5, GOLD_LETTERS,
+                                                       tracking=-0.05),
               sparkle(-19 + frame * 18, -10 if frame % 2 == 0 else 10, 4.5), scale=0.94 + frame * 0.04)
 
 

@@ -2,7 +2,6 @@
 
 from kit.lettering import text
 from kit.palette import BLUE, CREAM, GRASS, NAVY, ORANGE, RUBY, SILVER, SKY, SUN, TRACK, WHITE, dark, light
-from kit.shapes import star_points
 from kit.svg import arc, at, box, circle, clip, ellipse, line, outlined, path, polar, polygon, rect
 
 
@@ -26,11 +25,8 @@ GEAR += [circle(0, 0, 7, WHITE), circle(0, 0, 3, NAVY)]
 PEOPLE = [circle(5, -4.5, 3.4, light(SKY, 0.6)), path("M0 6.5Q0 0 5 0T10.5 6.5Z", light(SKY, 0.6)),
           path("M-10 8Q-10 0.5-3 0.5T4 8Z", WHITE, stroke=NAVY, width=0.9),
           circle(-3, -4, 4.2, WHITE, stroke=NAVY, width=0.9)]
-SPEAKER = [path("M-9-3.5H-5L0.5-8V8L-5 3.5H-9Z", WHITE), line(arc(0, 0, 5, -40, 40) + arc(0, 0, 9, -45, 45), WHITE, 1.8)]
-NOTE = [line("M-2.5 5V-6L7.5-8V3", WHITE, 2.2), line("M-2-5L7-7", WHITE, 3.4), ellipse(-5, 5.5, 3.6, 3, WHITE),
-        ellipse(5, 3.5, 3.6, 3, WHITE)]
-PENCIL = at(0, 0, rect(-3, -10, 6, 15, SUN, 1), rect(-3, -10, 6, 3.5, RUBY, 1), polygon([(-3, 5), (3, 5), (0, 10.5)], CREAM),
-            rotate=45)
+PENCIL = at(0, 0, rect(-3, -10, 6, 15, SUN, 1), rect(-3, -10, 6, 3.5, RUBY, 1),
+            polygon([(-3, 5), (3, 5), (0, 10.5)], CREAM), rotate=45)
 
 TILES = [box(x, y, 8, 8, tone, 2) for x, y, tone in
          ((-5, -5, SUN), (5, -5, WHITE), (-5, 5, WHITE), (5, 5, light(RUBY, 0.3)))]
@@ -39,12 +35,14 @@ GLOBE = [circle(0, 0, 9.5, SKY),
               path("M-10-6L-4-9-1-6-3-3-5-2-2 0 0 3-3 9-5 4-7 0-10-1ZM3-10L10-6V4L7 6 5 1 2-1 2-4 5-5Z", GRASS)),
          line(arc(0, 0, 7.5, 200, 240), WHITE, 1.1, opacity=0.7)]
 ENVELOPE = [box(0, 0, 20, 14, WHITE, 2), line("M-9-6L0 1.5L9-6", NAVY, 1.1), circle(0, 1.5, 2.4, RUBY)]
-GIFT = [rect(-8, -2, 16, 11.5, RUBY, 1.2), rect(-8, -1, 16, 2, dark(RUBY, 0.4)), rect(-9.5, -5, 19, 4.5, light(RUBY, 0.25), 1.2),
+GIFT = [rect(-8, -2, 16, 11.5, RUBY, 1.2), rect(-8, -1, 16, 2, dark(RUBY, 0.4)),
+        rect(-9.5, -5, 19, 4.5, light(RUBY, 0.25), 1.2),
         rect(-2, -5, 4, 14.5, SUN), line("M0-5.5C-3-12-9-8-4.5-5.8ZM0-5.5C3-12 9-8 4.5-5.8Z", SUN, 1.9)]
 PADLOCK = [line("M-4.5-1V-4.5A4.5 4.5 0 0 1 4.5-4.5V-1", SILVER, 2.6), rect(-8, -2, 16, 12, SUN, 2.5),
            rect(-8, 6.5, 16, 3.5, dark(SUN, 0.2), 1.8), circle(0, 2.4, 1.8, NAVY), line("M0 3V5.6", NAVY, 1.4)]
-BAG = [rect(-8, -3, 16, 12.5, SUN, 2), rect(-8, 6, 16, 3.5, dark(SUN, 0.2), 1.8),
-       line("M-4 0V-5A4 4 0 0 1 4-5V0", WHITE, 1.7), polygon(star_points(0, 3, 3), WHITE)]
+BOLT = polygon([(3, -10.5), (-7.5, 2), (-1, 2), (-3, 10.5), (7.5, -2.5), (1, -2.5)], SUN)
+CART = [line("M-10-7H-7L-4 3.5H6.5", WHITE, 2), polygon([(-6.5, -5), (9, -5), (7, 3), (-4, 3)], WHITE),
+        circle(-2.5, 7.5, 2, WHITE), circle(5.5, 7.5, 2, WHITE)]
 PODIUM = [rect(-10, 0, 7, 9, SILVER, 0.8), rect(3, 3, 7, 6, ORANGE, 0.8), rect(-3.5, -6, 7, 15, SUN, 0.8),
           text("1", 0, -1, 5, NAVY)]
 
@@ -52,7 +50,8 @@ PODIUM = [rect(-10, 0, 7, 9, SILVER, 0.8), rect(3, 3, 7, 6, ORANGE, 0.8), rect(-
 TARGET = [circle(0, 0, radius, tone) for radius, tone in ((10, WHITE), (7.8, BLUE), (5.4, TRACK), (2.9, SUN))]
 BALL = [circle(0, 0, 9.5, dark(ORANGE, 0.25)), clip(circle(0, 0, 9.5, WHITE), circle(-1.5, -1.8, 9.3, ORANGE)),
         line("M-9.3 0H9.3M0-9.3V9.3M-6.5-6.7Q-1.5 0-6.5 6.7M6.5-6.7Q1.5 0 6.5 6.7", NAVY, 0.8)]
-CLAY = [ellipse(0, 1.6, 10, 4.6, dark(TRACK, 0.4)), ellipse(0, 0.2, 10, 4.4, TRACK), ellipse(0, -1, 6.8, 3, dark(TRACK, 0.25)),
+CLAY = [ellipse(0, 1.6, 10, 4.6, dark(TRACK, 0.4)), ellipse(0, 0.2, 10, 4.4, TRACK),
+        ellipse(0, -1, 6.8, 3, dark(TRACK, 0.25)),
         ellipse(0, -2, 6.5, 2.7, ORANGE), ellipse(0, -2.3, 3.4, 1.2, light(ORANGE, 0.5))]
 HURDLE = [line("M-7-4V8M7-4V8M-9.5 8.5H-4.5M4.5 8.5H9.5", SILVER, 1.8), rect(-10, -7.5, 20, 5.5, WHITE, 1),
           [rect(x, -7.5, 3.6, 5.5, TRACK) for x in (-7.4, -1.8, 3.8)]]

@@ -25,6 +25,7 @@ picture("main_level.png", 80, 14, rect(0, 0, 80, 14, linear(light(GRASS, 0.35), 
 
 # The level's figures stand two points left of and below this picture's centre.
 picture("main_levelstar.png", 36, 36,
-        outlined(NAVY, 1.5, polygon(star_points(16, 19.8, 14, 0.64), linear(light(SUN, 0.4), "#FFA826"), stroke=SUN, width=1.5)))
-picture("pressbackkey.png", 220, 24, rect(1, 1, 218, 22, NAVY, 11, stroke=WHITE, width=1.5),
-        text("Press back again to quit", 110, 12, 9.5))
+        outlined(NAVY, 1.5, polygon(star_points(16, 19.8, 14, 0.64), linear(light(SUN, 0.4), "#FFA826"), stroke=SUN,
+                                    width=1.5)))
+picture("pressbackkey.png", 236, 40, rect(1, 10, 234, 27, NAVY, 13, stroke=WHITE, width=1.5),
+        text("Press back again to quit", 118, 23.5, 10))

@@ -8,12 +8,12 @@ from kit.recipes import picture
 from kit.shapes import button, coin
 from kit.svg import circle, linear, rect
 
-button_picture("main_start.png", 196, 80, GRASS, "START", PLAY, size=24)
-button_picture("main_moreapps.png", 94, 36, VIOLET, "MORE", TILES, size=9.5)
-button_picture("main_option.png", 94, 36, BLUE, "OPTIONS", GEAR, size=9.5)
+button_picture("main_start.png", 196, 80, GRASS, "START", PLAY, size=23)
+button_picture("main_moreapps.png", 94, 36, VIOLET, "MORE", TILES, size=9)
+button_picture("main_option.png", 94, 36, BLUE, "OPTIONS", GEAR, size=9)
 button_picture("gameover_home.png", 196, 44, BLUE, "HOME", HOUSE)
-button_picture("gameover_newgame.png", 196, 58, GRASS, "PLAY AGAIN", AGAIN, size=15)
-button_picture("tornavel_round_next.png", 196, 58, GRASS, "NEXT EVENT", PLAY, size=15)
+button_picture("gameover_newgame.png", 196, 58, GRASS, "PLAY AGAIN", AGAIN, size=14.5)
+button_picture("tornavel_round_next.png", 196, 58, GRASS, "NEXT EVENT", PLAY, size=14)
 
 
 def entry_fee(x, y):
@@ -26,7 +26,7 @@ def entry_fee(x, y):
 CLOSE = [circle(18, 18, 13, dark(TRACK, 0.5), stroke=NAVY, width=2),
          circle(18, 17, 11.2, linear(light(TRACK, 0.3), TRACK)), emblem(CROSS, 18, 17.2, 6.2)]
 
-picture("tornavel_startgold.png", 72, 22, entry_fee(36, 11))
+picture("tornavel_startgold.png", 72, 30, entry_fee(36, 19))
 picture("tornavel_gameover_restart.png", 196, 58, button(0, 0, 196, 58, ORANGE), heading("PLAY", 62, 17, 13),
         heading("AGAIN", 62, 35, 13), entry_fee(146, 26))
 picture("main_exit.png", 36, 36, CLOSE)

@@ -28,7 +28,8 @@ def head(look, turn=0):
     behind, fringe = HAIR_STYLES[look.style]
     eyes = [[ellipse(x, 0.8, 1.3, 1.9, NAVY), circle(x + 0.4, 0.1, 0.5, WHITE)] for x in (-3.6, 3.6)]
     cheeks = [ellipse(x, 4.2, 1.7, 1.1, "#FF7B6B", opacity=0.45) for x in (-6, 6)]
-    return [outlined(NAVY, 1.1, behind and path(behind, look.hair), circle(0, 0, 10, look.skin), path(fringe, look.hair)),
+    return [outlined(NAVY, 1.1, behind and path(behind, look.hair), circle(0, 0, 10, look.skin),
+                     path(fringe, look.hair)),
             look.band and line("M-9.6-3.5Q0-8 9.6-4", look.band, 2.4),
             at(turn, 0, eyes, cheeks, path("M-2.6 4.4H2.6Q2.2 7.6 0 7.6T-2.6 4.4Z", "#8C2433"),
                path("M-2 4.4H2L1.8 5.4H-1.8Z", WHITE))]
@@ -59,4 +60,5 @@ def athlete(look, neck, arms, legs, toes=(0, 0), held=""):
             _leg([(0, 0), *legs[1]], look.skin, shorts, toes[1]),
             outlined(NAVY, 1.4, line([(neck[0] * 0.2, neck[1] * 0.2), shoulder], look.shirt, 13)),
             circle(neck[0] * 0.42, neck[1] * 0.42, 3, WHITE),
-            at(neck[0] * 1.2 + 1, neck[1] - 12, head(look, turn=2), scale=1.2), held, _arm([shoulder, *arms[1]], look.skin)]
+            at(neck[0] * 1.2 + 1, neck[1] - 12, head(look, turn=2), scale=1.2), held,
+            _arm([shoulder, *arms[1]], look.skin)]

@@ -12,15 +12,17 @@ from kit.svg import at, circle, clip, ellipse, line, linear, mask, outlined, pat
 def landscape():
     far, near = mix(BLUE, HAZE, 0.72), mix(BLUE, HAZE, 0.55)
     return [rect(0, 0, 480, 230, linear("#3BA5EC", SKY, light(SKY, 0.8))),
-            cloud(70, 78, 96), cloud(410, 62, 110), cloud(300, 104, 52, opacity=0.8), cloud(178, 44, 56, opacity=0.8),
+            cloud(70, 78, 96), cloud(436, 64, 76), cloud(300, 104, 52, opacity=0.8), cloud(178, 44, 56, opacity=0.8),
             [mountain(x, 200, w, h, far) for x, w, h in ((20, 190, 84), (215, 210, 70), (370, 200, 88))],
             [mountain(x, 204, w, h, near) for x, w, h in ((115, 190, 78), (300, 150, 52), (465, 190, 76))],
             path("M0 186Q70 168 150 186T310 184T480 178V230H0Z", mix(GRASS, HAZE, 0.4))]
 
 
 def grandstand():
-    awning = [path(f"M{x} 190h16v7a8 5 0 0 1-16 0Z", light(TRACK, 0.15) if x % 32 else WHITE) for x in range(0, 480, 16)]
-    pennants = [[line([(x, 190), (x, 172)], WHITE, 1), path(f"M{x} 172q5-1 12 3.500q-7 3.5-12 3.5Z", FESTIVE[index % 3])]
+    awning = [path(f"M{x} 190h16v7a8 5 0 0 1-16 0Z", light(TRACK, 0.15) if x % 32 else WHITE) for x in range(0, 480,
+                                                                                                             16)]
+    pennants = [[line([(x, 190), (x, 172)], WHITE, 1),
+                 path(f"M{x} 172q5-1 12 3.500q-7 3.5-12 3.5Z", FESTIVE[index % 3])]
                 for index, x in enumerate(range(16, 480, 64))]
     boards = [[rect(x, 234, 60, 12, light(FESTIVE[index % 3], 0.15) if index % 2 else CREAM),
                text("ARVENDAL", x + 30, 240, 5.5, mix(BLUE, HAZE, 0.2)) if index % 2 == 0 else
@@ -44,7 +46,7 @@ def arena():
 def logo():
     ribbon = [polygon([(side * 50, 76), (side * 80, 76), (side * 73, 85), (side * 80, 94), (side * 50, 94)],
                       dark(TRACK, 0.35), stroke=NAVY, width=2) for side in (-1, 1)]
-    sports = [emblem(HURDLE, -66, 34, 13, rotate=-16), emblem(CLAY, 67, 31, 15, rotate=18),
+    sports = [emblem(HURDLE, -68, 28, 13, rotate=-14), emblem(CLAY, 67, 31, 15, rotate=18),
               emblem(TARGET, -37, 26, 16), emblem(BALL, 37, 26, 16.5, rotate=20)]
     word = dict(slant=7, fit=172, tracking=0.02)
     return at(95, 5, ribbon, sports, trophy(0, 21, 22),
@@ -52,13 +54,14 @@ def logo():
               text("ARVENDAL", 0, 54, 26, outline=NAVY, width=5, shadow=4, **word),
               text("ARVENDAL", 0, 55.5, 26, "#D9731A", outline="#D9731A", width=0.8, **word),
               text("ARVENDAL", 0, 53.5, 26, GOLD_LETTERS, **word),
-              heading("SUMMER GAMES", 0, 81.5, 8.5, tracking=0.1), star(0, 95, 7),
+              heading("SPORTS FESTIVAL", 0, 81.5, 8, tracking=0.08), star(0, 95, 7),
               star(-16, 94, 5), star(16, 94, 5), sparkle(-77, 45, 5), sparkle(58, 44, 4))
 
 
-picture("main_back.png", 480, 320, landscape(), grandstand(), arena(), bunting(-10, 240, 2, 18, 13, 15),
-        bunting(240, 490, 2, 18, 13, 15))
+picture("main_back.png", 480, 320, landscape(), grandstand(), arena(), bunting(-10, 240, -2, 18, 13, 15),
+        bunting(240, 490, -2, 18, 13, 15))
 picture("main_title.png", 190, 110, logo())
 picture("main_titleback.png", 200, 200,
-        mask(circle(100, 100, 100, radial((0.45, WHITE), (1, WHITE, 0))), rays(100, 100, 100, light(SUN, 0.7), opacity=0.8)),
+        mask(circle(100, 100, 100, radial((0.45, WHITE), (1, WHITE, 0))),
+             rays(100, 100, 100, light(SUN, 0.7), opacity=0.8)),
         circle(100, 100, 80, radial((0, WHITE, 0.9), (1, WHITE, 0))))

@@ -100,7 +100,8 @@ HEART_PATH = "M0 9C-4 6-10 2-10-3C-10-9.5-2.5-10.5 0-5.2C2.5-10.5 10-9.5 10-3C10
 def heart(cx, cy, r, colour="#FF4757", **style):
     body = path(HEART_PATH, dark(colour, 0.35))
     return _emblem(cx, cy, r, body, clip(body, at(-1.2, -1.8, path(HEART_PATH, colour))),
-                   path(HEART_PATH, None, **_edge(r)), line("M-7.2-3Q-7-5.8-4.6-5.8", WHITE, 1.5, opacity=0.85), **style)
+                   path(HEART_PATH, None, **_edge(r)), line("M-7.2-3Q-7-5.8-4.6-5.8", WHITE, 1.5, opacity=0.85),
+                   **style)
 
 
 def medal(cx, cy, r, rank=1, ribbon=True, **style):

@@ -22,7 +22,8 @@ def rows(first, pitch, medal_x):
     stripes = [band(first + row * pitch, pitch, STRIPE) for row in (3, 5, 7)]
     last = rect(4, first + 8.5 * pitch, PANEL_W - 8, pitch, STRIPE, 4)
     podium = [[band(first + (rank - 1) * pitch, pitch, linear(light(tone, 0.45), light(tone, 0.8), end=(1, 0))),
-               medal(medal_x, first + (rank - 1) * pitch, 7.3, rank, ribbon=False)] for rank, tone in MEDAL_COLOURS.items()]
+               medal(medal_x, first + (rank - 1) * pitch, 7.6, rank, ribbon=False)] for rank,
+              tone in MEDAL_COLOURS.items()]
     return [stripes, last, podium]
 
 
@@ -31,7 +32,7 @@ def column_heads(y, heads):
 
 
 def table(first, pitch=17, time_x=244):
-    heads = (("RANK", 7, "left"), ("NAME", 52, "left"), ("SCORE", 220, "right"), ("TIME", time_x, "centre"))
+    heads = (("RANK", 7, "left"), ("NAME", 52, "left"), ("SCORE", 217.5, "right"), ("TIME", time_x, "centre"))
     return [rows(first, pitch, 15), column_heads(first - pitch / 2 - 6.5, heads)]
 
 
@@ -40,7 +41,8 @@ def percentile_bar(marker_y):
     y = marker_y + 8
     return [rect(23, y - 4, 229, 8, linear(SUN, GRASS, SKY, end=(1, 0)), 4, stroke=NAVY, width=1.4),
             [line([(27 + 21.9 * tenth, y - 1.2), (27 + 21.9 * tenth, y + 1.2)], WHITE, 1) for tenth in range(1, 10)],
-            trophy(13.5, y - 1, 7.5)]
+            [caption(f"{percent}%", 27 + 2.19 * percent, y + 9.5, 4.5) for percent in (10, 30, 50, 70, 90)],
+            trophy(12.5, y - 1, 7.5)]
 
 
 def player_count(x, y):
@@ -51,7 +53,8 @@ picture("gameover_back.png", PANEL_W, PANEL_H, hub_panel("THIS WEEK", BLUE, sign
         player_count(226, up(264)), percentile_bar(up(215)), table(up(171)))
 
 cup_up = from_bottom(312)
-picture("tornavel_round_back.png", PANEL_W, 312, hub_panel("TOURNAMENT", VIOLET, trophy, header=44, room=142, height=312),
+picture("tornavel_round_back.png", PANEL_W, 312,
+        hub_panel("TOURNAMENT", VIOLET, trophy, header=44, room=142, height=312),
         player_count(227, cup_up(290) + 0.5), percentile_bar(cup_up(235)), table(cup_up(185), 18, time_x=240))
 
 picture("gameover_me.png", 38, 52,
@@ -72,14 +75,15 @@ for event, title, sign in (("archery", "ARCHERY", signed(TARGET)), ("clay", "CLA
 
 def country_rows():
     first = up(220)
-    return [rows(first, 17, 12), column_heads(first - 15, (("PLAYERS", 24, "left"), ("SCORE", 241, "right"))),
+    return [rows(first, 17, 12), column_heads(first - 15, (("PLAYERS", 23, "left"), ("SCORE", 241, "right"))),
             [text(str(row + 1), 12, first + row * 17, 7, CAPTION) for row in range(3, 10)],
-            [rect(x, first + row * 17 - 7, 100, 14, NAVY, 4, opacity=0.1) for row in range(10) for x in (22, 142)]]
+            [rect(x, first + row * 17 - 7, 100, 14, NAVY, 4, opacity=0.08) for row in range(10) for x in (22, 142)]]
 
 
-picture("main_countryrank_back.png", PANEL_W, PANEL_H, hub_panel("TOP COUNTRIES", BLUE, signed(GLOBE), room=205),
+picture("main_countryrank_back.png", PANEL_W, PANEL_H,
+        hub_panel("TOP COUNTRIES", BLUE, signed(GLOBE), header=47, room=205),
         country_rows(), paragraph(["Every tournament", "counts for your flag!"], 68, up(33), 7, CAPTION))
-for name, tone in (("user", SKY), ("score", ORANGE)):
+for name, tone in (("user", SKY), ("score", mix(SUN, ORANGE, 0.4))):
     picture(f"main_countryrank_{name}.png", 100, 14, rect(0, 0, 100, 14, dark(tone, 0.2), 4),
             rect(0, 0, 100, 12, linear(light(tone, 0.3), tone), 4))
 button_picture("main_mini_facebookrank.png", 120, 32, TEAL, "FRIENDS", PEOPLE)

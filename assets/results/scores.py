@@ -14,7 +14,8 @@ def top_ten(cx, cy, r):
     tails = [polygon([(side * 9, -17), (side * 2, -17), (-side * 3, -7), (side * 4, -7)], tone, stroke=NAVY, width=0.9)
              for side, tone in ((1, RUBY), (-1, BLUE))]
     return at(cx, cy, tails, polygon(star_points(0, 0, 10.2, 0.86, 14), TEAL, stroke=NAVY, width=0.9),
-              circle(0, 0, 7, light(TEAL, 0.6)), text("TOP", 0, -3.4, 2.8, NAVY), text("10", 0, 1.9, 5.6, NAVY), scale=r / 10)
+              circle(0, 0, 7, light(TEAL, 0.6)), text("TOP", 0, -3.4, 2.8, NAVY), text("10", 0, 1.9, 5.6, NAVY),
+              scale=r / 10)
 
 
 def ribbon(words, colour, starred):
@@ -29,7 +30,7 @@ picture("gameover_weekly.png", 160, 32, ribbon("WEEKLY BEST", TEAL, False))
 picture("gameover_myscore.png", 160, 32, ribbon("YOUR SCORE", BLUE, False))
 
 for name, rank in PLACES.items():
-    picture(f"main_{name}.png", 60, 72, medal(30, 43, 23, rank), sparkle(15, 29, 6))
+    picture(f"main_{name}.png", 60, 72, medal(30, 43, 23, rank), sparkle(19, 33, 4.5))
 picture("main_top10.png", 60, 72, top_ten(30, 43, 23))
 
 
@@ -39,7 +40,8 @@ def round_card():
                                                    stroke_dasharray="2 3"),
               caption("TOP 10", 50, up(48), 5, dark(SAND, 0.45)), caption("MEDAL", 50, up(39.5), 5, dark(SAND, 0.45))]
     return [panel(2, 14, 196, 152, header=0), field(16, 184, up(116), 34), socket,
-            [[caption(words, 133, up(y + 16), 6), field(85, 181, up(y), 20)] for words, y in (("BEST", 71), ("THIS WEEK", 36))]]
+            [[caption(words, 133, up(y + 16), 6), field(85, 181, up(y), 20)] for words,
+             y in (("BEST", 71), ("THIS WEEK", 36))]]
 
 
 def tournament_card():
@@ -55,7 +57,8 @@ def medals_card():
     up = from_bottom(140)
     columns = (35, 78, 121, 164)
     return [panel(2, 0, 196, 140, "MY MEDALS", ORANGE, header=24),
-            [medal(x, up(95), 10.5, rank) for x, rank in zip(columns, PLACES.values())], top_ten(columns[3], up(95), 10.5),
+            [medal(x, up(95), 10.5, rank) for x, rank in zip(columns, PLACES.values())],
+            top_ten(columns[3], up(95), 10.5),
             [field(x - 19, x + 19, up(75), 16) for x in columns],
             caption("WEEKLY TOTAL", 100, up(53), 7), field(16, 184, up(29), 30)]
 

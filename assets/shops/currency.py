@@ -1,6 +1,6 @@
 """The ruby, gold and heart shops."""
 
-from hub.emblems import GIFT, TILES, emblem
+from hub.emblems import CART, GIFT, TILES, emblem
 from hub.frames import PANEL_H, PANEL_W, hub_panel
 from kit.lettering import heading, text_width
 from kit.palette import BLUE, GRASS, NAVY, ORANGE, RUBY, SKY, VIOLET, WHITE, dark, light
@@ -22,7 +22,8 @@ HEAPS = (
 
 
 def heap(piece, pack):
-    return [[piece(*place) for place in HEAPS[pack]], pack > 1 and sparkle(-15, -8, 4), pack > 2 and sparkle(16, -10, 3)]
+    return [[piece(*place) for place in HEAPS[pack]], pack > 1 and sparkle(-15, -8, 4),
+            pack > 2 and sparkle(16, -10, 3)]
 
 
 def offer(name, colour, art, lines, strip="", strip_colour=GRASS):
@@ -33,13 +34,15 @@ def offer(name, colour, art, lines, strip="", strip_colour=GRASS):
     picture(name, W, H, rect(0, 0, W, H, NAVY, 11),
             clip(inside, rect(0, 0, W, STRIP_TOP, radial(light(colour, 0.6), colour, centre=(0.25, 0.5), radius=0.8)),
                  rays(27, 21, 100, WHITE, 12, opacity=0.16), rect(0, STRIP_TOP, W, H, dark(strip_colour, 0.5)),
-                 rect(0, STRIP_TOP, W, 23, linear(strip_colour, dark(strip_colour, 0.18))), rect(0, STRIP_TOP - 0.5, W, 1.5, NAVY)),
+                 rect(0, STRIP_TOP, W, 23, linear(strip_colour, dark(strip_colour, 0.18))),
+                 rect(0, STRIP_TOP - 0.5, W, 1.5, NAVY)),
             at(27, 20, art), words, strip)
 
 
 def cost(piece, amount):
     left = (W - 20 - text_width(f"{amount:,}", 11)) / 2
-    return [piece(left + 7.5, STRIP_MIDDLE, 7.5), heading(f"{amount:,}", left + 20, STRIP_MIDDLE - 0.5, 11, align="left")]
+    return [piece(left + 7.5, STRIP_MIDDLE, 7.5),
+            heading(f"{amount:,}", left + 20, STRIP_MIDDLE - 0.5, 11, align="left")]
 
 
 def action(words):
@@ -48,16 +51,19 @@ def action(words):
 
 for pack, rubies in enumerate((10, 25, 40, 90, 200)):
     # The game writes the store's price on the strip, in plain white.
-    offer(f"shop_ruby{pack + 1}.png", light(VIOLET, 0.15), heap(ruby, pack), [str(rubies)], strip_colour=dark(GRASS, 0.25))
+    offer(f"shop_ruby{pack + 1}.png", light(VIOLET, 0.15), heap(ruby, pack), [str(rubies)],
+          emblem(CART, 16, STRIP_MIDDLE - 0.5, 7), dark(GRASS, 0.2))
     offer(f"shop_gold{pack + 1}.png", SKY, heap(coin, pack), [f"{rubies * 1000:,}"], cost(ruby, rubies))
 
 for pack, (hearts, gold) in enumerate(((1, 1000), (3, 2000), (7, 4000), (20, 10000), (50, 20000))):
     offer(f"shop_heart{pack + 1}.png", light(RUBY, 0.5), heap(heart, pack), [f"+{hearts}"], cost(coin, gold))
 
 offer("shop_gold6.png", VIOLET, emblem(TILES, 0, 0, 13, rotate=-8), ["FREE", "GOLD"], action("MORE GAMES"), BLUE)
-offer("shop_heart6.png", ORANGE, [heart(0, 0, 16), heading("24h", 0, -1.5, 7.5)], ["FREE PLAY", "FOR A DAY"], cost(coin, 10000))
+offer("shop_heart6.png", ORANGE, [heart(0, 0, 16), heading("24h", 0, -1.5, 7.5)], ["FREE PLAY", "FOR A DAY"],
+      cost(coin, 10000))
 offer("option_giftcode.png", SKY, emblem(GIFT, 0, 0.5, 13.5), ["GIFT", "CODE"], action("REDEEM"), BLUE)
-offer("option_ilikeit.png", ORANGE, [star(-12, 4, 8), star(12, 4, 8), star(0, -1, 13)], ["I LIKE", "IT!"], action("RATE US"), BLUE)
+offer("option_ilikeit.png", ORANGE, [star(-12, 4, 8), star(12, 4, 8), star(0, -1, 13)], ["I LIKE", "IT!"],
+      action("RATE US"), BLUE)
 
 for name, title, colour, sign in (("gold", "GOLD SHOP", ORANGE, coin), ("ruby", "RUBY SHOP", VIOLET, ruby),
                                   ("heart", "HEART SHOP", light(RUBY, 0.2), heart)):

@@ -14,7 +14,8 @@ picture("moreapps_back.png", PANEL_W, PANEL_H, hub_panel("MORE GAMES", VIOLET, s
 ICON_WINDOW = (21, 24, 34, 34)
 picture("moreapps_list.png", 240, 52,
         mask([rect(0, 0, 240, 52, WHITE), box(*ICON_WINDOW, "#000000", 7)],
-             rect(0.8, 0.8, 238.4, 50.4, dark(SAND, 0.05), 9, stroke=NAVY, width=1.6), rect(1.6, 1.6, 236.8, 46, WHITE, 8)),
+             rect(0.8, 0.8, 238.4, 50.4, dark(SAND, 0.05), 9, stroke=NAVY, width=1.6),
+             rect(1.6, 1.6, 236.8, 46, WHITE, 8)),
         box(*ICON_WINDOW, None, 7, stroke=NAVY, width=1.4), coin(213, 16, 8.5))
 
 # The game writes a black note across the lower half.
