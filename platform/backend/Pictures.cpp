@@ -1,0 +1,89 @@
+#include "backend/Pictures.h"
+
+#include <cstring>
+#include <optional>
+
+#include <SDL_image.h>
+
+#include "backend/Sdl.h"
+
+namespace backend {
+namespace {
+
+using engine::Image;
+
+struct ClaimedSize {
+    std::uint32_t width;
+    std::uint32_t height;
+};
+
+// A big-endian number; bytes beyond the end count as zero.
+std::uint32_t number(std::string_view bytes, std::size_t at, std::size_t length) {
+    std::uint32_t value = 0;
+    for (std::size_t i = at; i < at + length; ++i) {
+        value = value << 8U | (i < bytes.size() ? static_cast<unsigned char>(bytes[i]) : 0U);
+    }
+    return value;
+}
+
+std::optional<ClaimedSize> pngSize(std::string_view bytes) {
+    if (bytes.size() < 24 || bytes.substr(12, 4) != "IHDR") {
+        return std::nullopt;
+    }
+    return ClaimedSize{number(bytes, 16, 4), number(bytes, 20, 4)};
+}
+
+// Walks the segments to the frame header. Anything irregular on the way refuses the file, since the decoder might read
+// it differently and find another size.
+std::optional<ClaimedSize> jpegSize(std::string_view bytes) {
+    for (std::size_t at = 2; number(bytes, at, 1) == 0xFF; at += 2 + number(bytes, at + 2, 2)) {
+        const std::uint32_t marker = number(bytes, at + 1, 1);
+        const bool isTable = marker == 0xC4 || marker == 0xCC || marker == 0xDB || marker == 0xDD;
+        const bool isNote = (marker >= 0xE0 && marker <= 0xEF) || marker == 0xFE;
+        if (!isTable && !isNote) {
+            const bool isFrame = marker >= 0xC0 && marker <= 0xCF;
+            return isFrame ? std::optional(ClaimedSize{number(bytes, at + 7, 2), number(bytes, at + 5, 2)})
+                           : std::nullopt;
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+Image SdlImageDecoder::decode(std::string_view bytes, engine::ImageFormat format) const {
+    const bool isPng = format == engine::ImageFormat::Png;
+    const std::optional<ClaimedSize> size = isPng ? pngSize(bytes) : jpegSize(bytes);
+    if (!size || size->width > Image::kMaxSide || size->height > Image::kMaxSide || bytes.size() > INT_MAX) {
+        return {};
+    }
+    const Handle<SDL_RWops, SDL_RWclose> stream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
+    const SurfaceHandle surface(isPng ? IMG_LoadPNG_RW(stream.get()) : IMG_LoadJPG_RW(stream.get()));
+    return imageOf(surface.get());
+}
+
+Image imageOf(SDL_Surface* surface) {
+    SurfaceHandle converted;
+    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+        converted.reset(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0));
+        surface = converted.get();
+    }
+    if (!surface || surface->w <= 0) {
+        return {};
+    }
+    Image image(surface->w, surface->h);
+    const auto* row = static_cast<const char*>(surface->pixels);
+    for (int y = 0; y < image.height; ++y, row += surface->pitch) {
+        std::memcpy(&image.at(0, y), row, image.width * sizeof(engine::Color));
+    }
+    return image;
+}
+
+bool writePng(const Image& image, const std::string& path) {
+    const SurfaceHandle surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<engine::Color*>(image.pixels.data()),
+                                                                   image.width, image.height, 32, image.width * 4,
+                                                                   SDL_PIXELFORMAT_RGBA32));
+    return surface && IMG_SavePNG(surface.get(), path.c_str()) == 0;
+}
+
+}  // namespace backend

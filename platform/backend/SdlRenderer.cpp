@@ -1,0 +1,150 @@
+#include "backend/SdlRenderer.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace backend {
+namespace {
+
+using namespace engine;
+
+constexpr int kIndicesPerQuad = 6;
+
+struct SdlUpload final : Texture::Upload {
+    Handle<SDL_Texture, SDL_DestroyTexture> texture;
+};
+
+SDL_BlendMode premultipliedMode(Blend blend) {
+    const SDL_BlendFactor behind = blend == Blend::Additive ? SDL_BLENDFACTOR_ONE : SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA;
+    return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, behind, SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ZERO,
+                                      SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD);
+}
+
+Color premultiplied(Color color) {
+    if (color.a == 255) {
+        return color;
+    }
+    const auto scaled = [&](std::uint8_t channel) {
+        return static_cast<std::uint8_t>((channel * color.a + 127) / 255);
+    };
+    return {scaled(color.r), scaled(color.g), scaled(color.b), color.a};
+}
+
+int pixels(float points) {
+    return static_cast<int>(points * kPixelsPerPoint);
+}
+
+}  // namespace
+
+SdlRenderer::SdlRenderer(SDL_Window& window) : renderer_(SDL_CreateRenderer(&window, -1, 0)) {
+    if (!renderer_) {
+        throw std::runtime_error(std::string("cannot draw on the window: ") + SDL_GetError());
+    }
+    premultiplies_ = SDL_SetRenderDrawBlendMode(renderer_.get(), premultipliedMode(Blend::Normal)) == 0;
+    SDL_SetRenderDrawBlendMode(renderer_.get(), blendMode(Blend::Normal));
+}
+
+SdlRenderer::~SdlRenderer() {
+    Texture::dropAllUploads();
+}
+
+void SdlRenderer::render(const DrawList& list) {
+    if (std::exchange(screen_, list.screen()) != list.screen()) {
+        SDL_RenderSetLogicalSize(renderer_.get(), pixels(screen_.width), pixels(screen_.height));
+    }
+    SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
+    SDL_RenderClear(renderer_.get());
+    convertVertices(list);
+    for (const DrawList::Batch& batch : list.batches()) {
+        drawBatch(batch);
+    }
+    setClip(std::nullopt);
+}
+
+void SdlRenderer::present() {
+    SDL_RenderPresent(renderer_.get());
+}
+
+Image SdlRenderer::readPixels() const {
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
+    Image image(width, height);
+    SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_RGBA32, image.pixels.data(), width * 4);
+    for (Color& pixel : image.pixels) {
+        pixel.a = 255;
+    }
+    return image;
+}
+
+SDL_Point SdlRenderer::windowPoint(Vec2 point) const {
+    const SDL_FPoint logical = logicalPoint(point);
+    SDL_Point window{};
+    SDL_RenderLogicalToWindow(renderer_.get(), logical.x, logical.y, &window.x, &window.y);
+    return window;
+}
+
+void SdlRenderer::convertVertices(const DrawList& list) {
+    vertices_.clear();
+    for (const DrawList::Vertex& vertex : list.vertices()) {
+        const Color color = premultiplies_ ? premultiplied(vertex.color) : vertex.color;
+        vertices_.push_back(
+            {logicalPoint(vertex.position), {color.r, color.g, color.b, color.a}, {vertex.uv.x, vertex.uv.y}});
+    }
+    for (auto quad = quadIndices_.size() / kIndicesPerQuad; quad < vertices_.size() / DrawList::kVerticesPerQuad;
+         ++quad) {
+        const auto first = static_cast<int>(quad * DrawList::kVerticesPerQuad);
+        quadIndices_.insert(quadIndices_.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+    }
+}
+
+void SdlRenderer::drawBatch(const DrawList::Batch& batch) {
+    SDL_Texture* texture = batch.texture ? uploaded(*batch.texture) : nullptr;
+    if (texture) {
+        SDL_SetTextureBlendMode(texture, blendMode(batch.blend));
+    }
+    setClip(batch.clip);
+    SDL_RenderGeometry(renderer_.get(), texture, &vertices_[batch.firstQuad * DrawList::kVerticesPerQuad],
+                       static_cast<int>(batch.quadCount * DrawList::kVerticesPerQuad), quadIndices_.data(),
+                       static_cast<int>(batch.quadCount * kIndicesPerQuad));
+}
+
+void SdlRenderer::setClip(const std::optional<Rect>& clip) {
+    if (!clip) {
+        SDL_RenderSetClipRect(renderer_.get(), nullptr);
+        return;
+    }
+    const int height = pixels(clip->height);
+    const SDL_Rect box{pixels(clip->x), pixels(screen_.height) - pixels(clip->y) - height, pixels(clip->width), height};
+    SDL_RenderSetClipRect(renderer_.get(), &box);
+}
+
+SDL_Texture* SdlRenderer::uploaded(const Texture& texture) {
+    if (!texture.upload()) {
+        Image image = texture.image();
+        if (premultiplies_) {
+            std::ranges::transform(image.pixels, image.pixels.begin(), premultiplied);
+        }
+        auto upload = std::make_unique<SdlUpload>();
+        upload->texture.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                                image.width, image.height));
+        SDL_UpdateTexture(upload->texture.get(), nullptr, image.pixels.data(), image.width * 4);
+        SDL_SetTextureScaleMode(upload->texture.get(),
+                                texture.filter() == Filter::Nearest ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+        texture.upload() = std::move(upload);
+    }
+    return static_cast<SdlUpload&>(*texture.upload()).texture.get();
+}
+
+SDL_BlendMode SdlRenderer::blendMode(Blend blend) const {
+    if (premultiplies_) {
+        return premultipliedMode(blend);
+    }
+    return blend == Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+}
+
+SDL_FPoint SdlRenderer::logicalPoint(Vec2 point) const {
+    return {point.x * kPixelsPerPoint, (screen_.height - point.y) * kPixelsPerPoint};
+}
+
+}  // namespace backend

@@ -1,0 +1,26 @@
+#include "engine/core/Geometry.h"
+
+#include <algorithm>
+#include <numbers>
+
+namespace engine {
+
+Rect Affine::apply(const Rect& rect) const {
+    const Vec2 corner = apply(Vec2{rect.x, rect.y});
+    const Vec2 across{a * rect.width, b * rect.width};
+    const Vec2 up{c * rect.height, d * rect.height};
+    return {corner.x + std::min(across.x, 0.0F) + std::min(up.x, 0.0F),
+            corner.y + std::min(across.y, 0.0F) + std::min(up.y, 0.0F), std::abs(across.x) + std::abs(up.x),
+            std::abs(across.y) + std::abs(up.y)};
+}
+
+Affine Affine::inverse() const {
+    const float k = 1 / (a * d - b * c);
+    return {k * d, -k * b, -k * c, k * a, k * (c * ty - d * tx), k * (b * tx - a * ty)};
+}
+
+float radians(float degrees) {
+    return degrees * std::numbers::pi_v<float> / 180;
+}
+
+}  // namespace engine

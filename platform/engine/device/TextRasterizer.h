@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Geometry.h"
+#include "engine/core/Image.h"
+
+namespace engine {
+
+enum class TextAlign { Left, Centre };
+
+struct TextStyle {
+    std::string font;  // A font file among the assets; empty for the platform's own.
+    float size = 12;   // Points.
+    Size box;          // Lines wrap at its width. A side of 0 is as long as the text needs.
+    TextAlign align = TextAlign::Centre;
+};
+
+class TextRasterizer {
+public:
+    virtual ~TextRasterizer() = default;
+
+    // White letters on nothing, at kPixelsPerPoint. Empty for an empty text.
+    virtual Image rasterize(const std::string& text, const TextStyle& style) = 0;
+};
+
+}  // namespace engine

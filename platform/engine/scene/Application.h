@@ -1,0 +1,16 @@
+#pragma once
+
+namespace engine {
+
+// What a game hears of the life of its process.
+class Application {
+public:
+    virtual ~Application() = default;
+
+    // Answers whether the game can run.
+    virtual bool launched() = 0;
+    virtual void enteredBackground() = 0;
+    virtual void enteredForeground() = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,104 @@
+#include "engine/scene/Director.h"
+
+#include "engine/core/Immortal.h"
+#include "engine/core/Scheduler.h"
+#include "engine/scene/ActionRunner.h"
+
+namespace engine {
+
+Director& Director::get() {
+    static Immortal<Director> instance;
+    return *instance;
+}
+
+void Director::setView(Size points) {
+    windowSize_ = points;
+    hasView_ = true;
+}
+
+void Director::start(std::unique_ptr<Application> application) {
+    application_ = std::move(application);
+    if (!application_->launched()) {
+        end();
+    }
+}
+
+void Director::enterBackground() {
+    if (!std::exchange(inBackground_, true) && application_) {
+        application_->enteredBackground();
+    }
+}
+
+void Director::enterForeground() {
+    if (std::exchange(inBackground_, false) && application_) {
+        application_->enteredForeground();
+    }
+}
+
+void Director::replaceScene(Scene* scene) {
+    retireTopScene();
+    pushScene(scene);
+}
+
+void Director::pushScene(Scene* scene) {
+    stack_.emplace_back(scene);
+}
+
+void Director::popScene() {
+    retireTopScene();
+    if (stack_.empty()) {
+        end();
+    }
+}
+
+void Director::retireTopScene() {
+    if (!stack_.empty()) {
+        retired_.push_back(std::move(stack_.back()));
+        stack_.pop_back();
+    }
+}
+
+void Director::shutDown() {
+    while (!stack_.empty()) {
+        retireTopScene();
+    }
+    picture_.reset(windowSize_);
+    switchScene();
+    drainAutoreleasePool();
+}
+
+void Director::frame(float dt) {
+    if (!paused_) {
+        ActionRunner::get().tick(dt);
+        Scheduler::get().tick(dt);
+    }
+    picture_.reset(windowSize_);
+    switchScene();
+    if (running_) {
+        running_->visit(picture_, {});
+    }
+    drainAutoreleasePool();
+}
+
+void Director::switchScene() {
+    const Ref<Scene> next = stack_.empty() ? nullptr : stack_.back();
+    if (running_ && running_ != next.get()) {
+        running_->exit();
+        running_ = nullptr;
+    }
+    if (!retired_.empty()) {
+        for (const Ref<Scene>& scene : std::exchange(retired_, {})) {
+            scene->cleanUp();
+        }
+        // Their callbacks may hold the last references to parts of those scenes.
+        ActionRunner::get().sweep();
+        Scheduler::get().sweep();
+    }
+    if (next && !running_) {
+        running_ = next;
+        next->enter();
+        next->endTransition();
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,130 @@
+#include "engine/ui/TextField.h"
+
+#include <algorithm>
+
+#include "engine/device/Device.h"
+#include "engine/graphics/DrawList.h"
+#include "engine/ui/TextLabel.h"
+
+namespace engine {
+namespace {
+
+constexpr float kLineHeightPerSize = 1.25F;
+constexpr float kCaretWidth = 1.5F;
+constexpr float kCaretPeriod = 1.0F;
+constexpr std::size_t kMostBytesShown = 96;
+
+bool continuesCodePoint(char byte) {
+    return (static_cast<unsigned char>(byte) & 0xC0U) == 0x80U;
+}
+
+// More than enough of the text's end to fill any field.
+std::string tail(const std::string& text) {
+    std::size_t from = text.size() - std::min(text.size(), kMostBytesShown);
+    while (from < text.size() && continuesCodePoint(text[from])) {
+        ++from;
+    }
+    return text.substr(from);
+}
+
+}  // namespace
+
+TextField::TextField(std::string placeholder, TextStyle style)
+    : Label(""), placeholder_(std::move(placeholder)), style_(std::move(style)) {
+    const Size box = std::exchange(style_.box, {});
+    setSize({box.width, box.height > 0 ? box.height : style_.size * kLineHeightPerSize});
+    setAnchor({0.5F, 0.5F});
+    layOut();
+}
+
+void TextField::open() {
+    if (isOpen() || !isOnStage()) {
+        return;
+    }
+    if (TextReceiver* other = Keyboard::get().receiver()) {
+        other->close();
+    }
+    Keyboard::get().setReceiver(this);
+    device().setTextInput(toWorld().apply(contentBox()));
+    scheduleUpdate();
+    layOut();
+    if (onOpened) {
+        onOpened();
+    }
+}
+
+void TextField::close() {
+    if (!isOpen()) {
+        return;
+    }
+    Keyboard::get().setReceiver(nullptr);
+    device().setTextInput(std::nullopt);
+    unscheduleUpdate();
+    setText(text() + std::exchange(composing_, {}));
+    layOut();
+    if (onClosed) {
+        onClosed();
+    }
+}
+
+bool TextField::isOpen() const {
+    return Keyboard::get().receiver() == this;
+}
+
+void TextField::insert(std::string_view typed) {
+    composing_.clear();
+    setText(text() + std::string(typed));
+}
+
+void TextField::compose(std::string_view typed) {
+    composing_ = typed;
+    layOut();
+}
+
+void TextField::backspace() {
+    // While a syllable is being composed the key belongs to the input method.
+    if (!composing_.empty() || text().empty()) {
+        return;
+    }
+    std::size_t end = text().size() - 1;
+    while (end > 0 && continuesCodePoint(text()[end])) {
+        --end;
+    }
+    setText(text().substr(0, end));
+}
+
+void TextField::stageChanged() {
+    close();
+}
+
+void TextField::update(float dt) {
+    caretTime_ = std::fmod(caretTime_ + dt, kCaretPeriod);
+}
+
+bool TextField::showsPlaceholder() const {
+    return text().empty() && !isOpen();
+}
+
+void TextField::layOut() {
+    texture_ = textTexture(showsPlaceholder() ? placeholder_ : tail(text() + composing_), style_);
+    caretTime_ = 0;
+}
+
+void TextField::draw(DrawList& list, const Affine& toScreen) {
+    float shown = 0;
+    if (texture_) {
+        const auto [width, height] = texture_->size();
+        shown = std::min(width, size().width);
+        Color tint = color();
+        if (showsPlaceholder()) {
+            tint.a /= 2;
+        }
+        list.addPicture(toScreen, {0, (size().height - height) / 2, shown, height}, *texture_,
+                        {width - shown, 0, shown, height}, tint);
+    }
+    if (isOpen() && caretTime_ < kCaretPeriod / 2) {
+        list.addFill(toScreen, {shown, (size().height - style_.size) / 2, kCaretWidth, style_.size}, color());
+    }
+}
+
+}  // namespace engine
