@@ -1,4 +1,4 @@
-"""The atlas of country flags: Debian's iso-flags-svg, and the three that it lacks."""
+"""The atlas of country flags: Debian's iso-flags-svg, and the few that it lacks."""
 
 import functools
 from pathlib import Path
@@ -9,7 +9,7 @@ from kit.lettering import text
 from kit.palette import NAVY, SILVER, WHITE
 from kit.recipes import image_atlas, picture, rasterise, to_image
 from kit.shapes import star_points
-from kit.svg import PIXELS_PER_POINT, box, document, flatten, linear, path, polar, polygon, rect
+from kit.svg import PIXELS_PER_POINT, at, box, document, flatten, linear, path, polar, polygon, rect
 
 PACKAGE = Path("/usr/share/iso-flags-svg/country-4x3")
 W, H = 24, 16
@@ -35,6 +35,11 @@ DRAWN = {
            [polygon(star_points(*polar(14, -90 + 9 * (step - 2.5), 12, 17), 0.9, 0.4), WHITE) for step in range(6)],
            path("M11.5 5.2L13 6.2 14.3 7.6 16.2 8.4 15.3 10.4 13.8 11.7 12.2 12.2 11.5 13.8 10.8 11.8"
                 " 9 10.6 8 8.4 10.2 7.4Z", "#D0A650")],
+    # The package has the British Virgin Islands' flag under this code.
+    "vi": [rect(0, 0, W, H, WHITE), text("V", 3.4, 9, 3.6, "#0081C6"), text("I", 20.6, 9, 3.6, "#0081C6"),
+           [at(12, 0, path("M0 3L1 3.5V6L7 2 5.5 7 2 9 4 11.5 1.5 11 2 13.5H0Z", "#F4C63D"), scale=(side, 1))
+            for side in (-1, 1)],
+           path("M10.4 7H13.6V9.5L12 11.2 10.4 9.5Z", "#C8102E"), rect(10.4, 6.6, 3.2, 1.3, "#162667")],
 }
 
 CLOTH = rect(0.5, 0.5, W - 1, H - 1, WHITE, 2)

@@ -12,7 +12,8 @@ LIME_LETTERS = linear("#F1FFB0", "#8CE04A")
 
 
 def outlined_font(name, size, fill=WHITE, **style):
-    bitmap_font(name, FIGURES, size, fill, **{"outline": NAVY, "shadow": size * 0.08, "spacing": size * 0.03, **style})
+    """Spaced so that a figure's outline does not bite into its neighbour."""
+    bitmap_font(name, FIGURES, size, fill, outline=NAVY, shadow=size * 0.08, spacing=0.3 + size * 0.05, **style)
 
 
 # Hub

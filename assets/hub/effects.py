@@ -4,8 +4,8 @@ from hub.scenery import FESTIVE
 from kit.lettering import heading
 from kit.palette import NAVY, SKY, SUN, VIOLET, WHITE, light, mix
 from kit.recipes import sheet
-from kit.shapes import GOLD_LETTERS, heart, rays, sparkle, star
-from kit.svg import at, box, circle, linear, mask, polar, radial
+from kit.shapes import GOLD_LETTERS, heart, rays, sparkle, star, star_points
+from kit.svg import at, box, circle, linear, mask, polar, polygon, radial
 
 
 def spinner(frame):
@@ -24,14 +24,17 @@ def heart_burst(frame):
 
 def level_up(frame):
     size = (0.5, 1.12, 0.96, 1, 1.03, 1)[frame]
-    confetti = [at(*polar(30 + frame * 7 + piece % 3 * 6, piece * 47), box(0, 0, 6, 3.5, FESTIVE[piece % 7], 1),
+    confetti = [at(*polar(48 + frame * 4.5 + piece % 3 * 5, piece * 47), box(0, 0, 6, 3.5, FESTIVE[piece % 7], 1),
                    rotate=piece * 31 + frame * 50) for piece in range(23)]
     glow = mask(circle(0, 0, 84, radial((0.5, WHITE), (1, WHITE, 0))), circle(0, 0, 84, SUN, opacity=0.45),
                 at(0, 0, rays(0, 0, 84, light(SUN, 0.7)), rotate=frame * 8))
+    rosette = [polygon(star_points(0, 0, 60, 0.87, 18), SUN, stroke=NAVY, width=2.5),
+               circle(0, 0, 46, radial(light(VIOLET, 0.3), VIOLET), stroke=NAVY, width=2),
+               star(0, -44, 15), star(-25, -36, 9, rotate=-25), star(25, -36, 9, rotate=25)]
     words = dict(slant=7, width=3.2)
     return at(85, 85, glow, confetti,
-              at(0, 0, star(0, -4, 56), heading("LEVEL", 0, -13, 23, **words),
-                 heading("UP!", 0, 18, 26, GOLD_LETTERS, **words),
+              at(0, 0, rosette, heading("LEVEL", 0, -9, 20, **words),
+                 heading("UP!", 0, 20, 24, GOLD_LETTERS, **words),
                  scale=size))
 
 

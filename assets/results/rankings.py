@@ -61,7 +61,7 @@ picture("gameover_me.png", 38, 52,
         outlined(NAVY, 1.2, rect(2, 1.5, 34, 19, WHITE, 5), polygon([(15, 20), (23, 20), (19, 24.5)], WHITE)),
         caption("TOP", 19, 5.8, 4, TRACK), at(19, 34.5, head(Look(band=WHITE)), scale=0.62))
 
-picture("worldrecord_back.png", PANEL_W, PANEL_H, panel(0, 0, PANEL_W, PANEL_H, None, TEAL, header=66),
+picture("worldrecord_back.png", PANEL_W, PANEL_H, panel(0, 0, PANEL_W, PANEL_H, None, TEAL, header=67),
         heading("WORLD RECORDS", 21, 14, 8, align="left", tracking=0.1),
         heading("The best of all time", 21, 54, 6.5, align="left", shadow=0), table(up(200)),
         field(100, 194, up(21), 19), emblem(PEOPLE, 102, up(21), 10), caption("PLAYERS", 200, up(21), 7, align="left"))
