@@ -1,5 +1,7 @@
 #include "backend/SdlInput.h"
 
+#include <algorithm>
+
 #include "engine/input/Keyboard.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Director.h"
@@ -90,7 +92,13 @@ void SdlInput::touch(TouchPhase phase, Pointer pointer, Vec2 location) {
     if (begins == down_.contains(pointer) || Director::get().isInBackground()) {
         return;
     }
-    const Touch touch{begins ? nextTouchId_++ : down_[pointer].id, location};
+    // Panels wait just off the screen, where a pointer in the letterbox must not reach their buttons.
+    const Size screen = Director::get().windowSize();
+    const Vec2 onScreen{std::clamp(location.x, 0.0F, screen.width), std::clamp(location.y, 0.0F, screen.height)};
+    if (begins && onScreen != location) {
+        return;
+    }
+    const Touch touch{begins ? nextTouchId_++ : down_[pointer].id, onScreen};
     down_[pointer] = touch;
     if (phase == TouchPhase::Ended) {
         down_.erase(pointer);

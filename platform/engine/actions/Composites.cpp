@@ -4,6 +4,8 @@
 #include <limits>
 
 #include "engine/actions/Actions.h"
+#include "engine/core/Log.h"
+#include "engine/scene/ActionRunner.h"
 
 namespace engine::act {
 namespace {
@@ -25,6 +27,7 @@ float longestDuration(const std::vector<ActionPtr>& actions) {
 }
 
 // Plays its steps in turn, so many times over. It only ever moves on, which is why each step ends exactly once.
+// When a step stops it, only the instant steps right after that one still run.
 class Sequence final : public Action {
 public:
     Sequence(std::vector<ActionPtr> steps, int times)
@@ -42,6 +45,10 @@ public:
         const float now = progress * duration();
         for (; current_ < count_; ++current_) {
             Action& step = *steps_[current_ % steps_.size()];
+            const bool followsAtOnce = step.duration() == 0 && current_ % steps_.size() != 0;
+            if (!followsAtOnce && ActionRunner::get().isCurrentStopped()) {
+                return;
+            }
             if (!std::exchange(currentStarted_, true)) {
                 step.start(node);
             }
@@ -95,7 +102,7 @@ class Forever final : public Action {
 public:
     explicit Forever(ActionPtr action) : Action(std::numeric_limits<float>::infinity()), action_(std::move(action)) {}
 
-    void show(Node& /*node*/, float /*progress*/) override {}
+    void show(Node& /*node*/, float /*progress*/) override { logError("an endless action inside another action"); }
 
     bool advance(Node& node, float dt) override {
         if (!std::exchange(begun_, true)) {
@@ -105,6 +112,9 @@ public:
         into_ += dt;
         if (into_ + kTolerance >= lap) {
             action_->show(node, 1);
+            if (ActionRunner::get().isCurrentStopped()) {
+                return true;
+            }
             action_->start(node);
             into_ = lap > 0 ? std::fmod(std::max(into_ - lap, 0.0F), lap) : 0;
         }

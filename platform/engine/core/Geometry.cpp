@@ -5,6 +5,13 @@
 
 namespace engine {
 
+Rect Rect::overlap(const Rect& other) const {
+    const float left = std::max(x, other.x);
+    const float bottom = std::max(y, other.y);
+    return {left, bottom, std::max(std::min(x + width, other.x + other.width) - left, 0.0F),
+            std::max(std::min(y + height, other.y + other.height) - bottom, 0.0F)};
+}
+
 Rect Affine::apply(const Rect& rect) const {
     const Vec2 corner = apply(Vec2{rect.x, rect.y});
     const Vec2 across{a * rect.width, b * rect.width};

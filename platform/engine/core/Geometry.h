@@ -42,6 +42,8 @@ struct Rect {
     constexpr Vec2 centre() const { return {x + width / 2, y + height / 2}; }
     // The edges count as inside.
     constexpr bool contains(Vec2 p) const { return p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height; }
+    // A side is zero when the two do not meet.
+    Rect overlap(const Rect& other) const;
 };
 
 // Maps (x, y) to (a x + c y + tx, b x + d y + ty).

@@ -1,5 +1,7 @@
 #include "engine/graphics/DrawList.h"
 
+#include <algorithm>
+
 namespace engine {
 
 void DrawList::reset(Size screen) {
@@ -31,17 +33,19 @@ void DrawList::addQuad(const Affine& toScreen, const Rect& box, Texture* texture
     }
     ++batches_.back().quadCount;
 
+    // Rounding can take the last frame of a sheet past the edge, and a renderer would then refuse the whole batch.
+    const auto unit = [](float share) { return std::clamp(share, 0.0F, 1.0F); };
     for (const Vec2 corner : {Vec2{0, 0}, Vec2{1, 0}, Vec2{1, 1}, Vec2{0, 1}}) {
         vertices_.push_back({toScreen.apply(Vec2{box.x + corner.x * box.width, box.y + corner.y * box.height}),
-                             {uv.x + corner.x * uv.width, uv.y + (1 - corner.y) * uv.height},
+                             {unit(uv.x + corner.x * uv.width), unit(uv.y + (1 - corner.y) * uv.height)},
                              color});
     }
 }
 
 // Written so that bounds that are not numbers fail too.
 bool DrawList::isOnScreen(const Rect& bounds) const {
-    return bounds.width > 0 && bounds.height > 0 && bounds.x < screen_.width && bounds.y < screen_.height &&
-           bounds.x + bounds.width > 0 && bounds.y + bounds.height > 0;
+    const Rect seen = bounds.overlap(clip_.value_or(Rect{0, 0, screen_.width, screen_.height}));
+    return seen.width > 0 && seen.height > 0;
 }
 
 }  // namespace engine

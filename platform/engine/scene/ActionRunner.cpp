@@ -26,11 +26,13 @@ void ActionRunner::stop(const Node& node, std::optional<int> tag) {
 void ActionRunner::tick(float dt) {
     // What an action starts is appended, and waits for the next frame.
     for (std::size_t i = 0, count = entries_.size(); i < count; ++i) {
+        current_ = i;
         const Ref<Node> node(entries_[i].node);
         if (node && node->isAwake() && entries_[i].action->advance(*node, dt)) {
             entries_[i].node = nullptr;
         }
     }
+    current_.reset();
     sweep();
 }
 

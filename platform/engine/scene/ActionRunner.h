@@ -17,6 +17,8 @@ public:
     void stop(const Node& node, std::optional<int> tag = std::nullopt);
 
     void tick(float dt);
+    // Whether the action that is being advanced has been stopped by one of its own steps.
+    bool isCurrentStopped() const { return current_ && entries_[*current_].node == nullptr; }
     // Lets go of what stopped actions hold. Not for use inside an action.
     void sweep();
 
@@ -28,6 +30,7 @@ private:
     };
 
     std::vector<Entry> entries_;
+    std::optional<std::size_t> current_;
 };
 
 }  // namespace engine

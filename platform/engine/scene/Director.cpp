@@ -81,8 +81,7 @@ void Director::frame(float dt) {
 }
 
 void Director::switchScene() {
-    const Ref<Scene> next = stack_.empty() ? nullptr : stack_.back();
-    if (running_ && running_ != next.get()) {
+    if (running_ && (stack_.empty() || running_ != stack_.back().get())) {
         running_->exit();
         running_ = nullptr;
     }
@@ -94,10 +93,10 @@ void Director::switchScene() {
         ActionRunner::get().sweep();
         Scheduler::get().sweep();
     }
-    if (next && !running_) {
-        running_ = next;
-        next->enter();
-        next->endTransition();
+    if (!running_ && !stack_.empty()) {
+        running_ = stack_.back();
+        running_->enter();
+        running_->endTransition();
     }
 }
 

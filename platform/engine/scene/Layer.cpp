@@ -33,6 +33,7 @@ void Layer::listenForTouches() {
         TouchDispatcher::get().add(*this, touchRule());
     } else {
         TouchDispatcher::get().remove(*this);
+        stoppedListening();
     }
 }
 

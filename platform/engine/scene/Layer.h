@@ -18,6 +18,8 @@ public:
 protected:
     // Asked each time the layer starts to listen.
     virtual TouchRule touchRule() const { return TouchRule::standard(); }
+    // The layer will not hear the end of the touches that it has claimed.
+    virtual void stoppedListening() {}
 
 private:
     void stageChanged() final;

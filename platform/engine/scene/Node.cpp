@@ -207,7 +207,7 @@ void Node::visit(DrawList& list, const Affine& parentToScreen) {
     const Affine toScreen = parentToScreen * toParent();
     if (const std::optional<Rect> clip = clipRect()) {
         const std::optional<Rect> outer = list.clip();
-        list.setClip(clip);
+        list.setClip(outer ? outer->overlap(*clip) : clip);
         drawWithChildren(list, toScreen);
         list.setClip(outer);
     } else {

@@ -47,7 +47,7 @@ void Menu::touchCancelled(const Touch& /*touch*/) {
     letGo();
 }
 
-void Menu::onExited() {
+void Menu::stoppedListening() {
     letGo();
 }
 

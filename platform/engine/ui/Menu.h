@@ -26,8 +26,7 @@ public:
 
 protected:
     TouchRule touchRule() const override { return TouchRule::swallowing(kTouchPriority); }
-    // A menu that leaves the stage never hears the end of its touch.
-    void onExited() final;
+    void stoppedListening() override;
 
 private:
     MenuItem* itemAt(Vec2 location) const;
