@@ -1,0 +1,111 @@
+#include "foundation/save/SaveData.h"
+
+#include <filesystem>
+
+#include "BuildSettings.h"
+#include "engine/core/Immortal.h"
+#include "engine/core/Log.h"
+#include "engine/device/Device.h"
+#include "foundation/cipher/BaseN.h"
+#include "foundation/cipher/Des.h"
+#include "foundation/text/Numbers.h"
+#include "io/Files.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::string_view kWriteFailure = "file failure";
+
+std::string storePath() {
+    return engine::device().writableDirectory + "RVDATA";
+}
+
+bool exists(const std::string& path) {
+    std::error_code error;
+    return fs::exists(fs::symlink_status(path, error));
+}
+
+bool storeFileHasContent() {
+    std::error_code error;
+    return exists(storePath()) && !(fs::is_regular_file(storePath(), error) && fs::is_empty(storePath(), error));
+}
+
+// Never over a file that was set aside earlier. Answers whether the store's name is free now.
+bool setStoreFileAside() {
+    const std::string stem = storePath() + ".damaged";
+    std::string name = stem;
+    for (int number = 2; exists(name); ++number) {
+        name = stem + std::to_string(number);
+    }
+    std::error_code error;
+    fs::rename(storePath(), name, error);
+    return !error || error == std::errc::no_such_file_or_directory;
+}
+
+}  // namespace
+
+SaveData* SaveData::sharedObject() {
+    static engine::Immortal<SaveData> instance;
+    return &*instance;
+}
+
+void SaveData::createJSON() {
+    document_ = JsonBox::parse(readF());
+    fileIsDamaged_ = !document_.isObject() && storeFileHasContent();
+}
+
+void SaveData::setKeyValue(std::string_view key, std::string_view value) {
+    document_[stringEnc(key)] = stringEnc(value);
+    save();
+}
+
+void SaveData::setKeyValue(std::string_view key, int value) {
+    setKeyValue(key, std::to_string(value));
+}
+
+std::string SaveData::getValue(std::string_view key, std::string_view fallback) {
+    const std::string text = storedText(key);
+    return text.empty() ? std::string(fallback) : text;
+}
+
+int SaveData::getValue(std::string_view key, int fallback) {
+    const std::string text = storedText(key);
+    return text.empty() ? fallback : toInt(text);
+}
+
+std::string SaveData::storedText(std::string_view key) {
+    return stringDecode(document_[stringEnc(key)].getString());
+}
+
+void SaveData::save() {
+    if (fileIsDamaged_ && !setStoreFileAside()) {
+        engine::logError(kWriteFailure);
+        return;
+    }
+    fileIsDamaged_ = false;
+    testF(document_.toString(/*indent=*/true));
+}
+
+void testF(std::string_view text) {
+    if (!io::replaceFile(storePath(), text)) {
+        engine::logError(kWriteFailure);
+    }
+}
+
+std::string readF() {
+    const std::optional<std::string> content = io::readFile(storePath());
+    if (!content) {
+        engine::log("read fail");
+        return {};
+    }
+    return content->substr(0, content->find('\0'));
+}
+
+std::string stringEnc(std::string_view text) {
+    return toBase16(desEncryption(settings::kStoreKey, text));
+}
+
+std::string stringDecode(std::string_view text) {
+    return desDecryption(settings::kStoreKey, base16To(text));
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "json/JsonBox.h"
+
+// All that the player owns or has chosen: one JSON object of encrypted keys and values, rewritten after every change.
+// For the game's thread only.
+class SaveData final {
+public:
+    static SaveData* sharedObject();
+
+    // Loads the save file. One that is missing or damaged gives an empty store.
+    void createJSON();
+
+    // An empty text clears the key. A change that cannot be written goes out with the next one that can.
+    void setKeyValue(std::string_view key, std::string_view value);
+    void setKeyValue(std::string_view key, int value);
+
+    std::string getValue(std::string_view key, std::string_view fallback);
+    int getValue(std::string_view key, int fallback);
+
+private:
+    std::string storedText(std::string_view key);
+    void save();
+
+    JsonBox::Value document_;
+    // The file holds something that could not be loaded, and may be all that is left of a player's progress.
+    bool fileIsDamaged_ = false;
+};
+
+inline SaveData* const saveData = SaveData::sharedObject();
+
+// Replaces the save file, which is left wholly new or wholly old.
+void testF(std::string_view text);
+// The text of the save file; empty when it cannot be read.
+std::string readF();
+
+// A key or a value as the save file holds it, and back. A text that is not hexadecimal decodes as empty.
+std::string stringEnc(std::string_view text);
+std::string stringDecode(std::string_view text);

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/scene/Node.h"
+
+// What a button of a dialog does: calls back, then closes the dialog, which is this node's parent.
+class RVCallBack final : public engine::Node {
+public:
+    // Adds the node to the layer. It keeps the target alive, so that the selector never reaches a dead object.
+    static RVCallBack* callBackWithOption(engine::Node& layer, engine::Object* target, std::function<void()> selector);
+
+    RVCallBack(engine::Object* target, std::function<void()> selector);
+
+    void Execute();
+
+private:
+    engine::Ref<engine::Object> selectorTarget_;
+    std::function<void()> selector_;
+};

@@ -1,0 +1,65 @@
+#include "foundation/widgets/RVModalAlert.h"
+
+#include "engine/scene/Director.h"
+#include "engine/scene/Sprite.h"
+#include "foundation/text/RVLog.h"
+#include "foundation/widgets/PriorityMenu.h"
+#include "foundation/widgets/RVCallBack.h"
+#include "foundation/widgets/RVCoverLayer.h"
+#include "foundation/widgets/SystemLabel.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr Vec2 kCoverPlace{240, 160};
+constexpr float kFontSize = 20;
+constexpr float kTitleMargin = 30;
+constexpr float kMessageTop = 155;
+constexpr Size kMessageBox{300, 0};
+constexpr float kButtonRowY = 30;
+
+void hang(Node& panel, Node* label, float top) {
+    label->setAnchor({0.5F, 1});
+    panel.addChild(label, {panel.size().width / 2, top});
+}
+
+Sprite* buttonFace(std::string_view text) {
+    auto* face = create<Sprite>("dialogbutton.png");
+    face->addChild(systemLabel(text, kFontSize), face->size().centre(), kFrontmost);
+    return face;
+}
+
+Menu* buttonRow(RVCoverLayer& cover, const std::vector<AlertButton>& buttons) {
+    const int priority = RVCoverLayer::touchPriority() - 1;
+    RV::RVLog("button P = %", priority);
+    auto* menu = PriorityMenu::menuWithItems(priority);
+    menu->setAnchor({0.5F, 0});
+    for (const AlertButton& button : buttons) {
+        auto* callBack = RVCallBack::callBackWithOption(cover, button.target, button.callback);
+        menu->addChild(create<SpriteMenuItem>(buttonFace(button.text), buttonFace(button.text), nullptr,
+                                              [callBack] { callBack->Execute(); }),
+                       1);
+    }
+    menu->alignHorizontally();
+    return menu;
+}
+
+}  // namespace
+
+void RVModalAlert(std::string_view title, std::string_view message, const std::vector<AlertButton>& buttons) {
+    Scene* scene = Director::get().runningScene();
+    if (!scene) {
+        RV::RVLog("no scene to show this alert on: %", message);
+        return;
+    }
+    auto* cover = scene->addChild(RVCoverLayer::node(), kCoverPlace, kFrontmost);
+    auto* panel = cover->addChild(create<Sprite>("alert.png"), Director::get().windowSize().centre(), kFrontmost);
+    hang(*panel, systemLabel(title, kFontSize), panel->size().height - kTitleMargin);
+    hang(*panel, systemLabel(message, kFontSize, kWhite, kMessageBox), kMessageTop);
+    panel->addChild(buttonRow(*cover, buttons), {panel->size().width / 2, kButtonRowY}, kFrontmost);
+}
+
+void showMessage(std::string_view message, std::string buttonText) {
+    RVModalAlert("", message, {AlertButton(std::move(buttonText))});
+}
