@@ -1,0 +1,150 @@
+#include "http/GameServer.h"
+
+#include <stdexcept>
+#include <thread>
+
+#include <fcntl.h>
+#include <httplib.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include "BuildSettings.h"
+#include "http/Pictures.h"
+#include "io/Files.h"
+
+namespace server {
+namespace {
+
+constexpr const char* kCommandPath = "/command/4/arvendal";
+// The game's largest request, a score report, is about one kilobyte.
+constexpr std::size_t kMaxBodyBytes = 65536;
+
+constexpr int kNotFound = 404;
+constexpr int kTooLarge = 413;
+
+// The library's default would let a second server share the port, and each would get half of the requests.
+void allowQuickRestart(socket_t socket) {
+    const int on = 1;
+    ::setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+}
+
+}  // namespace
+
+class GameServer::Http final : private httplib::Server {
+public:
+    explicit Http(GameServer::Options options)
+        : service_(std::move(options.service)),
+          host_(std::move(options.host)),
+          pictures_(options.pictures.empty() ? settings::kAssetDirectory : std::move(options.pictures)),
+          requestFilter_(std::move(options.requestFilter)) {
+        configure();
+        open(options.port);
+        thread_ = std::thread([this] { listen_after_bind(); });
+    }
+
+    // The library's stop() is lost when it comes before the thread is accepting. Shutting the socket always works.
+    ~Http() override {
+        ::shutdown(listener_, SHUT_RDWR);
+        thread_.join();
+        ::close(listener_);
+    }
+
+    int port() const { return port_; }
+
+    std::string authority() const {
+        const bool isIpv6 = host_.find(':') != std::string::npos;
+        return (isIpv6 ? "[" + host_ + "]" : host_) + ":" + std::to_string(port_);
+    }
+
+private:
+    void configure() {
+        set_socket_options(allowQuickRestart);
+        set_tcp_nodelay(true);
+        set_payload_max_length(kMaxBodyBytes);
+        // An idle connection would hold one of the few worker threads, and hold up the end.
+        set_keep_alive_max_count(1);
+        set_pre_routing_handler([this](const auto& request, auto& response) { return route(request, response); });
+        Post(kCommandPath, [this](const auto& request, auto& response, const httplib::ContentReader& reader) {
+            serveBatch(request, response, reader);
+        });
+    }
+
+    void open(int port) {
+        errno = 0;
+        port_ = port == 0 ? bind_to_any_port(host_) : port;
+        if (port_ < 0 || (port != 0 && !bind_to_port(host_, port))) {
+            const std::string reason = errno == EADDRINUSE ? "the port is in use" : "the address is not available";
+            throw std::runtime_error("cannot listen on " + host_ + " port " + std::to_string(port) + ": " + reason);
+        }
+        // The library closes its own descriptor whenever it stops accepting, so we keep another.
+        listener_ = ::fcntl(svr_sock_, F_DUPFD_CLOEXEC, 0);
+        // It also queues only five connections, and a list of friends asks for more pictures than that at once.
+        if (listener_ < 0 || ::listen(listener_, SOMAXCONN) != 0) {
+            throw std::system_error(errno, std::generic_category(), "cannot listen");
+        }
+    }
+
+    // Anything but a batch is answered here, before the library would read a body of any length.
+    HandlerResponse route(const httplib::Request& request, httplib::Response& response) const {
+        if (request.method == "POST" && request.path == kCommandPath && !request.is_multipart_form_data()) {
+            return HandlerResponse::Unhandled;
+        }
+        if (request.method != "GET" || !servePicture(request.path, response)) {
+            response.status = kNotFound;
+        }
+        return HandlerResponse::Handled;
+    }
+
+    bool servePicture(const std::string& path, httplib::Response& response) const {
+        const auto name = pictureAt(path, service_.content());
+        const auto bytes = name ? io::readFile(pictures_ + "/" + *name) : std::nullopt;
+        if (name && bytes) {
+            response.set_content(*bytes, mediaTypeOf(*name));
+        }
+        return bytes.has_value();
+    }
+
+    void serveBatch(const httplib::Request& request, httplib::Response& response,
+                    const httplib::ContentReader& reader) {
+        // The library's own limit holds only for a body that states its length and is not compressed.
+        std::string body;
+        const bool complete = reader(
+            [&](const char* bytes, std::size_t count) { return body.append(bytes, count).size() <= kMaxBodyBytes; });
+        if (!complete) {
+            response.status = body.size() > kMaxBodyBytes ? kTooLarge : response.status;
+            return;
+        }
+        const auto answer = [&] { return service_.answer(body, pictureAddressFor(request)); };
+        const Reply reply = requestFilter_ ? requestFilter_(body, answer) : answer();
+        response.status = reply.status;
+        response.set_content(reply.body, "text/plain");
+    }
+
+    // A server that listens on every interface cannot know the name by which a player reaches it.
+    std::string pictureAddressFor(const httplib::Request& request) const {
+        const std::string host = request.has_header("Host") ? request.get_header_value("Host") : authority();
+        return "http://" + host + std::string(kPicturePath);
+    }
+
+    Service service_;
+    const std::string host_;
+    const std::string pictures_;
+    const RequestFilter requestFilter_;
+    int port_ = 0;
+    int listener_ = -1;
+    std::thread thread_;
+};
+
+GameServer::GameServer(Options options) : http_(std::make_unique<Http>(std::move(options))) {}
+
+GameServer::~GameServer() = default;
+
+int GameServer::port() const {
+    return http_->port();
+}
+
+std::string GameServer::url() const {
+    return "http://" + http_->authority() + "/";
+}
+
+}  // namespace server

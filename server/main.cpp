@@ -1,0 +1,110 @@
+#include <array>
+#include <csignal>
+#include <iostream>
+#include <system_error>
+
+#include <CLI/CLI.hpp>
+#include <poll.h>
+#include <sys/signalfd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "http/GameServer.h"
+#include "io/Files.h"
+
+namespace {
+
+constexpr int kUsageError = 2;
+constexpr int kLastPort = 65535;
+
+struct Arguments {
+    server::GameServer::Options options;
+    std::string contentFile;
+    bool exitWithStdin = false;
+};
+
+void describe(CLI::App& app, Arguments& arguments) {
+    server::GameServer::Options& options = arguments.options;
+    app.add_option("--port", options.port, "The port to listen on; 0 picks a free one")
+        ->required()
+        ->check(CLI::Range(0, kLastPort));
+    app.add_option("--database", options.service.database, "The SQLite file of accounts and scores; made if missing")
+        ->required()
+        ->type_name("FILE");
+    app.add_option("--host", options.host, "The address to listen on; 0.0.0.0 serves the whole network")
+        ->capture_default_str();
+    app.add_option("--content", arguments.contentFile, "A JSON file of gift codes, advertisements and the like")
+        ->check(CLI::ExistingFile);
+    app.add_option("--pictures", options.pictures, "The folder of the content's pictures; by default the game's assets")
+        ->check(CLI::ExistingDirectory);
+    app.add_flag("--exit-with-stdin", arguments.exitWithStdin, "End when the standard input is closed");
+}
+
+std::string readContent(const std::string& path) {
+    std::optional<std::string> content = io::readFile(path);
+    if (!content) {
+        throw std::runtime_error("cannot read " + path);
+    }
+    return std::move(*content);
+}
+
+// Gives a descriptor that turns readable when the program is told to end. Threads started later inherit the mask.
+int catchEndSignals() {
+    sigset_t signals;
+    sigemptyset(&signals);
+    for (const int signal : {SIGINT, SIGTERM}) {
+        sigaddset(&signals, signal);
+    }
+    pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+    const int descriptor = ::signalfd(-1, &signals, SFD_CLOEXEC);
+    if (descriptor < 0) {
+        throw std::system_error(errno, std::generic_category(), "cannot watch for signals");
+    }
+    return descriptor;
+}
+
+void waitForEnd(int endSignals, bool watchStdin) {
+    std::array<pollfd, 2> watched{{{.fd = endSignals, .events = POLLIN}, {.fd = STDIN_FILENO, .events = POLLIN}}};
+    std::array<char, 256> ignored{};
+    while (true) {
+        if (::poll(watched.data(), watchStdin ? 2 : 1, -1) < 0) {
+            continue;
+        }
+        if (watched[0].revents != 0 || ::read(STDIN_FILENO, ignored.data(), ignored.size()) <= 0) {
+            return;
+        }
+    }
+}
+
+void serve(Arguments arguments) {
+    if (!arguments.contentFile.empty()) {
+        arguments.options.service.content = readContent(arguments.contentFile);
+    }
+    // The database holds every player's account id.
+    ::umask(S_IRWXG | S_IRWXO);
+    const int endSignals = catchEndSignals();
+    const server::GameServer gameServer(std::move(arguments.options));
+    std::cout << "listening on " << gameServer.url() << std::endl;
+    waitForEnd(endSignals, arguments.exitWithStdin);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) try {
+    CLI::App app("The Arvendal game server: accounts, rankings, gift codes and promotions.", "arvendal-server");
+    Arguments arguments;
+    describe(app, arguments);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp& help) {
+        return app.exit(help);
+    } catch (const CLI::ParseError& error) {
+        std::cerr << "arvendal-server: " << error.what() << " (see --help)\n";
+        return kUsageError;
+    }
+    serve(std::move(arguments));
+    return EXIT_SUCCESS;
+} catch (const std::exception& error) {
+    std::cerr << "arvendal-server: " << error.what() << '\n';
+    return EXIT_FAILURE;
+}

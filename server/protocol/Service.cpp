@@ -1,0 +1,93 @@
+#include "protocol/Service.h"
+
+#include <ctime>
+#include <iostream>
+
+#include "protocol/Actions.h"
+#include "protocol/Envelope.h"
+#include "rules/Accounts.h"
+#include "rules/Rankings.h"
+
+namespace server {
+namespace {
+
+constexpr int kBadRequest = 400;
+constexpr int kServerError = 500;
+
+Seconds systemTime() {
+    return std::time(nullptr);
+}
+
+// Tells the game what its token must carry, and to send its commands again.
+JsonBox::Object renewal(const Login& login, const Identity& identity) {
+    return {{"state", "ok"},
+            {"tokenUpdate", "ok"},
+            {"auID", login.secret},
+            {"createTime", login.created},
+            {"isFirst", login.outcome == Login::Outcome::NewAccount},
+            {"nick", identity.nick},
+            {"flag", identity.flag}};
+}
+
+}  // namespace
+
+Service::Service(Options options)
+    : content_(Content::parse(options.content)),
+      clock_(options.clock ? std::move(options.clock) : systemTime),
+      commandFilter_(std::move(options.commandFilter)),
+      database_(options.database) {}
+
+Reply Service::answer(std::string_view body, std::string_view pictureAddress) {
+    const std::optional<Request> request = openRequest(body);
+    if (!request) {
+        return {.status = kBadRequest, .body = "The request is malformed or was made with another key.\n"};
+    }
+    const std::scoped_lock lock(mutex_);
+    try {
+        const Seconds now = clock_();
+        enterRivals(now);
+        JsonBox::Object reply;
+        database_.transact([&] { reply = replyTo(*request, pictureAddress, now); });
+        return {.body = sealReply(std::move(reply))};
+    } catch (const std::exception& error) {
+        std::cerr << "arvendal-server: a request failed: " << error.what() << '\n';
+        return {.status = kServerError, .body = "The request could not be carried out.\n"};
+    }
+}
+
+JsonBox::Object Service::replyTo(const Request& request, std::string_view pictureAddress, Seconds now) {
+    const Login login = Accounts(database_).logIn(request.identity, now);
+    if (login.outcome != Login::Outcome::Accepted) {
+        return renewal(login, request.identity);
+    }
+    const Visit visit{.database = database_,
+                      .content = content_,
+                      .account = login.account,
+                      .now = now,
+                      .pictureAddress = pictureAddress};
+    JsonBox::Object reply{{"state", "ok"}};
+    for (std::size_t index = 0; index < request.commands.size(); ++index) {
+        const Command& command = request.commands[index];
+        const auto plainly = [&] { return carryOut(command, visit); };
+        reply[std::to_string(index)] = commandFilter_ ? commandFilter_(command, plainly) : plainly();
+    }
+    return reply;
+}
+
+// Sample rivals play once a week, before anyone else.
+void Service::enterRivals(Seconds now) {
+    if (weekOfRivals_ == weekAt(now)) {
+        return;
+    }
+    database_.transact([&] {
+        for (const Content::Rival& rival : content_.rivals) {
+            const AccountId account = Accounts(database_).rival(rival.nick, rival.flag);
+            for (const auto& [game, score] : rival.scoreByGame) {
+                Rankings(database_).enterRival(account, game, score, rival.playTime, now);
+            }
+        }
+    });
+    weekOfRivals_ = weekAt(now);
+}
+
+}  // namespace server

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <functional>
+#include <mutex>
+#include <string>
+#include <string_view>
+
+#include "protocol/Command.h"
+#include "rules/Basics.h"
+#include "rules/Content.h"
+#include "storage/Database.h"
+
+namespace server {
+
+struct Request;
+
+struct Reply {
+    int status = 200;
+    std::string body;
+};
+
+// The whole game server but for the network: a request's body in, the reply's body out.
+class Service final {
+public:
+    using Clock = std::function<Seconds()>;
+    using CarryOut = std::function<JsonBox::Object()>;
+    using CommandFilter = std::function<JsonBox::Object(const Command& command, const CarryOut& carryOut)>;
+
+    struct Options {
+        // A file, or ":memory:".
+        std::string database = ":memory:";
+        // The text of a content file.
+        std::string content = "{}";
+        // The system's wall clock unless given.
+        Clock clock;
+        // Stands around each command of a logged-in player: it may watch, change the answer or give one of its own.
+        // Like the clock it is called on the thread that asks, for one request at a time.
+        CommandFilter commandFilter;
+    };
+
+    // Throws std::runtime_error, with a message for the server's keeper, when database or content cannot be used.
+    explicit Service(Options options);
+
+    // Any thread may ask. What a request changes is committed before it is answered, or not at all.
+    // `pictureAddress` followed by a picture's name is where this player can fetch it.
+    Reply answer(std::string_view body, std::string_view pictureAddress = {});
+
+    const Content& content() const { return content_; }
+
+private:
+    JsonBox::Object replyTo(const Request& request, std::string_view pictureAddress, Seconds now);
+    void enterRivals(Seconds now);
+
+    const Content content_;
+    const Clock clock_;
+    const CommandFilter commandFilter_;
+
+    std::mutex mutex_;
+    Database database_;
+    std::int64_t weekOfRivals_ = -1;
+};
+
+}  // namespace server

@@ -1,0 +1,96 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace server {
+
+// The rows of a running query.
+class Rows final {
+public:
+    explicit Rows(sqlite3_stmt* statement) : statement_(statement) {}
+
+    void bind(int position, std::int64_t number);
+    void bind(int position, std::string_view text);
+
+    // Moves to the next row, the first one included.
+    bool next();
+    std::int64_t integer(int column) const;
+    std::string text(int column) const;
+
+private:
+    struct Reset {
+        void operator()(sqlite3_stmt* statement) const;
+    };
+
+    void check(int result) const;
+
+    std::unique_ptr<sqlite3_stmt, Reset> statement_;
+};
+
+// An SQLite connection for one thread at a time. Every failure throws std::runtime_error.
+class Database final {
+public:
+    // SQL must be a constant, so values can only ever reach it as bound parameters.
+    struct Sql {
+        consteval Sql(const char* constant) : text(constant) {}
+        std::string_view text;
+    };
+
+    // Opens or creates the file; ":memory:" gives a database that ends with this object.
+    explicit Database(const std::string& path);
+
+    // Each statement is prepared once, so it cannot run again while its rows are being read.
+    template <typename... Values>
+    Rows query(Sql sql, const Values&... values) {
+        Rows rows(prepare(sql));
+        [[maybe_unused]] int position = 0;
+        (rows.bind(++position, values), ...);
+        return rows;
+    }
+
+    // The first column of the first row, or 0 when there is none.
+    template <typename... Values>
+    std::int64_t integer(Sql sql, const Values&... values) {
+        Rows rows = query(sql, values...);
+        return rows.next() ? rows.integer(0) : 0;
+    }
+
+    template <typename... Values>
+    void run(Sql sql, const Values&... values) {
+        query(sql, values...).next();
+    }
+
+    // Gives the id of the new row.
+    template <typename... Values>
+    std::int64_t insert(Sql sql, const Values&... values) {
+        run(sql, values...);
+        return lastRowId();
+    }
+
+    // Keeps all that `work` changes, or none of it when it throws.
+    void transact(const std::function<void()>& work);
+
+private:
+    struct Close {
+        void operator()(sqlite3* connection) const;
+        void operator()(sqlite3_stmt* statement) const;
+    };
+
+    sqlite3_stmt* prepare(Sql sql);
+    void runScript(Sql script);
+    void createTables();
+    std::int64_t lastRowId() const;
+
+    std::unique_ptr<sqlite3, Close> connection_;
+    std::map<std::string_view, std::unique_ptr<sqlite3_stmt, Close>> statements_;
+};
+
+}  // namespace server

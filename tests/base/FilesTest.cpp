@@ -1,0 +1,55 @@
+#include <csignal>
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include "base/ScratchFolder.h"
+#include "io/Files.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class Files : public testing::Test {
+protected:
+    std::ptrdiff_t entries() const { return std::distance(fs::directory_iterator(folder_.path()), {}); }
+
+    ScratchFolder folder_;
+    const std::string path_ = folder_ / "file";
+};
+
+TEST_F(Files, ReplacesAFileWholeAndForItsOwnerOnly) {
+    const std::string large = std::string(100'000, '\0') + "end";
+    for (const auto& [content, sync] : {std::pair{large, io::Sync::No}, {"short", io::Sync::Yes}, {"", io::Sync::No}}) {
+        ASSERT_TRUE(io::replaceFile(path_, content, sync));
+        EXPECT_EQ(io::readFile(path_), content);
+    }
+    EXPECT_EQ(fs::status(path_).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(entries(), 1);
+}
+
+TEST_F(Files, KeepsTheOldFileWhenTheDiskFillsUp) {
+    ASSERT_TRUE(io::replaceFile(path_, "old"));
+    rlimit before{};
+    getrlimit(RLIMIT_FSIZE, &before);
+    const rlimit tiny{.rlim_cur = 4, .rlim_max = before.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &tiny);
+    const bool replaced = io::replaceFile(path_, "too long to fit");
+    setrlimit(RLIMIT_FSIZE, &before);
+
+    EXPECT_FALSE(replaced);
+    EXPECT_EQ(io::readFile(path_), "old");
+    EXPECT_EQ(entries(), 1);
+}
+
+TEST_F(Files, ReportsPathsThatAreNoFilesAndLeavesNothingBehind) {
+    fs::create_directory(path_);
+    for (const std::string& path : {path_, folder_ / "missing/file"}) {
+        EXPECT_EQ(io::readFile(path), std::nullopt);
+        EXPECT_FALSE(io::replaceFile(path, "new"));
+    }
+    EXPECT_EQ(entries(), 1);
+}
+
+}  // namespace

@@ -1,0 +1,88 @@
+#include <optional>
+#include <thread>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "base/ScratchFolder.h"
+#include "http/GameServer.h"
+#include "io/Files.h"
+#include "server/Loopback.h"
+#include "server/TestPlayer.h"
+
+namespace {
+
+using server::GameServer;
+
+TEST(ServerHttp, RanksPlayersWhoReportAtTheSameTime) {
+    const GameServer gameServer({});
+    std::vector<std::jthread> players;
+    for (const int best : {100, 200, 300, 400, 500, 600}) {
+        players.emplace_back([&gameServer, best] {
+            TestPlayer player{.transport = loopback::to(gameServer.port()), .nick = "P"};
+            for (int score = best - 10; score <= best; ++score) {
+                EXPECT_THAT(rowsOf(player.play(score)), testing::HasSubstr("*P " + std::to_string(score)));
+            }
+        });
+    }
+    players.clear();
+    EXPECT_EQ(rowsOf(TestPlayer{loopback::to(gameServer.port())}.records()),
+              "1 P 600, 2 P 500, 3 P 400, 4 P 300, 5 P 200, 6 P 100");
+}
+
+TEST(ServerHttp, ServesOnAfterOversizedAndBrokenRequests) {
+    const GameServer gameServer({});
+    const int port = gameServer.port();
+    TestPlayer ann{loopback::to(port)};
+    ann.play(100);
+    const std::string report = ann.body(TestPlayer::batch({{"getscores", {{"score", 999}}}}));
+    std::string oversized = report + "&padding=";
+    oversized.resize(0x10001, 'x');
+
+    EXPECT_EQ(loopback::post(port, oversized).status, 413);
+    EXPECT_EQ(loopback::post(port, "garbage").status, 400);
+    for (const std::string& request :
+         {loopback::kBatchHead + "Transfer-Encoding: chunked\r\n\r\n10001\r\n" + oversized + "\r\n0\r\n\r\n",
+          std::string("POST /command/3/other HTTP/1.1\r\nContent-Length: 0\r\n\r\n"),
+          std::string("\x01\xFF\r\n\r\n")}) {
+        EXPECT_NE(loopback::roundTrip(port, request).status, 200) << request.substr(0, 40);
+    }
+    EXPECT_EQ(rowsOf(ann.records()), "1 *Ann 100");
+}
+
+TEST(ServerHttp, ServesThePicturesThatTheContentNamesAndNoOtherFile) {
+    const ScratchFolder folder;
+    for (const char* name : {"ad.png", "face.png", "secret.png"}) {
+        ASSERT_TRUE(io::replaceFile(folder / name, name));
+    }
+    const GameServer gameServer({.pictures = folder.path(), .service = {.content = R"({
+        "houseAds": [{"id": "ad", "picture": "ad.png", "link": "http://ad"}],
+        "profilePictures": {"friend": "face.png", "lost": "lost.png"}})"}});
+    const int port = gameServer.port();
+
+    JsonBox::Value ads = TestPlayer{loopback::to(port)}.ask("getrequests", {{"category", "housead"}});
+    EXPECT_EQ(ads["list"].getArray().at(0)["userdata"]["image"], "http://arena:81/pictures/ad.png");
+    EXPECT_EQ(loopback::get(port, "/pictures/ad.png").body, "ad.png");
+    EXPECT_EQ(loopback::get(port, "/pictures/ad.png=s76-c").body, "ad.png");
+    EXPECT_EQ(loopback::get(port, "/friend/picture?type=square").body, "face.png");
+    for (const char* path : {"/", "/picture", "/pictures/", "/pictures/secret.png", "/pictures/ad.png/../secret.png",
+                             "/pictures/..%2F..%2Fetc/passwd", "/secret.png/picture", "/lost/picture"}) {
+        EXPECT_EQ(loopback::get(port, path).status, 404) << path;
+    }
+}
+
+TEST(ServerHttp, HoldsItsPortAloneAndCanRestartOnItAtOnce) {
+    const ScratchFolder folder;
+    std::optional<GameServer> gameServer(GameServer::Options{.service = {.database = folder / "db"}});
+    const GameServer::Options again{.port = gameServer->port(), .service = {.database = folder / "db"}};
+    TestPlayer ann{loopback::to(again.port)};
+    ann.ask("startscores", {{"type", "AC"}});
+    EXPECT_THROW(GameServer({.port = again.port}), std::runtime_error);
+
+    for (int restart = 0; restart < 10; ++restart) {
+        gameServer.emplace(again);
+    }
+    EXPECT_EQ(rowsOf(ann.report(100)), "1 *Ann 100");
+}
+
+}  // namespace

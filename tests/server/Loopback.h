@@ -1,0 +1,52 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include "protocol/Service.h"
+
+// HTTP by hand, so that a test can send what no client library would.
+namespace loopback {
+
+// Sends the bytes and reads until the server hangs up. The status is 0 when no reply came.
+inline server::Reply roundTrip(int port, const std::string& request) {
+    const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const sockaddr_in address{.sin_family = AF_INET,
+                              .sin_port = htons(static_cast<std::uint16_t>(port)),
+                              .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    std::string text;
+    if (::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) {
+        ::send(socket, request.data(), request.size(), MSG_NOSIGNAL);
+        std::array<char, 4096> chunk{};
+        for (ssize_t count = 0; (count = ::read(socket, chunk.data(), chunk.size())) > 0;) {
+            text.append(chunk.data(), static_cast<std::size_t>(count));
+        }
+    }
+    ::close(socket);
+    const std::size_t headEnd = text.find("\r\n\r\n");
+    if (headEnd == std::string::npos) {
+        return {.status = 0};
+    }
+    return {.status = std::stoi(text.substr(text.find(' '))), .body = text.substr(headEnd + 4)};
+}
+
+inline server::Reply get(int port, const std::string& path) {
+    return roundTrip(port, "GET " + path + " HTTP/1.1\r\n\r\n");
+}
+
+inline const std::string kBatchHead =
+    "POST /command/4/arvendal HTTP/1.1\r\nHost: arena:81\r\nContent-Type: application/x-www-form-urlencoded\r\n";
+
+inline server::Reply post(int port, const std::string& body) {
+    return roundTrip(port, kBatchHead + "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body);
+}
+
+inline auto to(int port) {
+    return [port](const std::string& body) { return post(port, body); };
+}
+
+}  // namespace loopback

@@ -1,0 +1,120 @@
+#include <csignal>
+
+#include <fcntl.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include "base/ScratchFolder.h"
+#include "io/Files.h"
+#include "server/Loopback.h"
+#include "server/TestPlayer.h"
+
+namespace {
+
+// A running arvendal-server, with both of its outputs in one pipe.
+class Program final {
+public:
+    explicit Program(std::vector<std::string> arguments) {
+        arguments.insert(arguments.begin(), {SERVER_PROGRAM, "--exit-with-stdin"});
+        std::vector<char*> argv(arguments.size() + 1);
+        std::ranges::transform(arguments, argv.begin(), [](std::string& argument) { return argument.data(); });
+        EXPECT_EQ(::pipe2(input_.data(), O_CLOEXEC) | ::pipe2(output_.data(), O_CLOEXEC), 0);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, input_[0], STDIN_FILENO);
+        posix_spawn_file_actions_adddup2(&actions, output_[1], STDOUT_FILENO);
+        posix_spawn_file_actions_adddup2(&actions, output_[1], STDERR_FILENO);
+        const int error = posix_spawn(&id_, argv[0], &actions, nullptr, argv.data(), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        if (error != 0) {
+            throw std::runtime_error("cannot start " SERVER_PROGRAM);
+        }
+        ::close(input_[0]);
+        ::close(output_[1]);
+    }
+
+    ~Program() {
+        closeInput();
+        ::close(output_[0]);
+    }
+
+    std::string readLine() {
+        std::string line;
+        for (char c = 0; ::read(output_[0], &c, 1) == 1 && c != '\n';) {
+            line += c;
+        }
+        return line;
+    }
+
+    int readPort() {
+        const std::string line = readLine();
+        EXPECT_THAT(line, testing::MatchesRegex("listening on http://127\\.0\\.0\\.1:[0-9]+/"));
+        return std::stoi(line.substr(line.rfind(':') + 1));
+    }
+
+    void closeInput() { ::close(std::exchange(input_[1], -1)); }
+    void signal(int number) const { ::kill(id_, number); }
+
+    // Waits for the end. Gives -1 when a signal brought it.
+    int exitCode() const {
+        int status = 0;
+        ::waitpid(id_, &status, 0);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+private:
+    pid_t id_ = 0;
+    std::array<int, 2> input_{};
+    std::array<int, 2> output_{};
+};
+
+class ServerProgram : public testing::Test {
+protected:
+    ScratchFolder folder_;
+    const std::string database_ = folder_ / "db";
+};
+
+TEST_F(ServerProgram, KeepsAnAnsweredScoreThroughAKillAndEndsCleanlyWhenTold) {
+    Program first({"--port", "0", "--database", database_});
+    TestPlayer ann{loopback::to(first.readPort())};
+    EXPECT_EQ(ann.play(700)["state"], "ok");
+    first.signal(SIGKILL);
+    EXPECT_EQ(first.exitCode(), -1);
+
+    Program second({"--port", "0", "--database", database_});
+    ann.transport = loopback::to(second.readPort());
+    EXPECT_EQ(rowsOf(ann.records()), "1 *Ann 700");
+    second.signal(SIGTERM);
+    EXPECT_EQ(second.exitCode(), 0);
+}
+
+TEST_F(ServerProgram, ServesItsContentUntilItsInputCloses) {
+    Program program({"--port", "0", "--database", database_, "--content", DEMO_CONTENT});
+    EXPECT_EQ(TestPlayer{loopback::to(program.readPort())}.ask("usegiftcode", {{"giftcode", "SAMPLE"}})["value"], 3000);
+    program.closeInput();
+    EXPECT_EQ(program.exitCode(), 0);
+}
+
+TEST_F(ServerProgram, SaysInOneLineWhyItCannotStart) {
+    const std::string notes = folder_ / "notes";
+    ASSERT_TRUE(io::replaceFile(notes, "neither JSON nor a database"));
+    struct Case {
+        std::vector<std::string> arguments;
+        const char* complaint;
+    };
+    for (const Case& c :
+         {Case{{"--port", "70000", "--database", database_}, "--port"}, Case{{"--port", "0"}, "--database is required"},
+          Case{{"--port", "0", "--database", folder_ / "missing/db"}, "missing/db"},
+          Case{{"--port", "0", "--database", notes}, "not a database"},
+          Case{{"--port", "0", "--database", database_, "--content", notes}, "not a JSON object"}}) {
+        Program program(c.arguments);
+        program.closeInput();
+        EXPECT_THAT(program.readLine(), testing::HasSubstr(c.complaint));
+        EXPECT_EQ(program.readLine(), "");
+        EXPECT_GT(program.exitCode(), 0);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,146 @@
+#include <climits>
+
+#include "base/ScratchFolder.h"
+#include "server/ServiceFixture.h"
+
+namespace {
+
+using JsonBox::Value;
+
+class ServerRanking : public ServiceFixture {
+protected:
+    // "kr 900/2, no 100/1": each country's score and players.
+    std::string countries() {
+        const Value answer = player("Watcher").ask("getflagranks", {{"type", "AC"}});
+        std::string text;
+        for (const Value& row : answer["list"].getArray()) {
+            text += (text.empty() ? "" : ", ") + row["flag"].getString() + " " + row["score"].toString() + "/" +
+                    row["user"].toString();
+        }
+        return text;
+    }
+
+    static Value firstRow(const Value& ranking) { return ranking["list"].getArray().at(0); }
+};
+
+TEST_F(ServerRanking, TurnsTheWeekOnMondayAtMidnightAndKeepsTheRecords) {
+    now_ = kMonday - 1;
+    Value sunday = ann_.ask("getweek");
+    ann_.play(900);
+    now_ = kMonday;
+    Value monday = ann_.ask("getweek");
+    EXPECT_EQ(sunday["lefttime"], 1);
+    EXPECT_EQ(monday["lefttime"], 604'800);
+    EXPECT_EQ(monday["week"], sunday["week"].getInt() + 1);
+
+    EXPECT_EQ(rowsOf(ann_.report(900)), "1 *Ann 900") << "a retry stays in its own week";
+    EXPECT_EQ(rowsOf(bob_.play(100)), "1 *Bob 100");
+    EXPECT_EQ(countries(), "kr 100/1");
+    EXPECT_EQ(rowsOf(bob_.records()), "1 Ann 900, 2 *Bob 100");
+}
+
+TEST_F(ServerRanking, FilesAScoreUnderThePlayersLastStartedGame) {
+    ann_.ask("startscores", {{"type", "AC"}});
+    ann_.ask("startscores", {{"type", "HW"}});
+    bob_.ask("startscores", {{"type", "AC"}});
+    ann_.report(300);
+    EXPECT_EQ(rowsOf(ann_.records("HW")), "1 *Ann 300");
+    EXPECT_EQ(ann_.records("AC")["alluser"], 0);
+    EXPECT_EQ(ann_.records("AC")["myrank"], 0);
+}
+
+TEST_F(ServerRanking, ShowsThisRoundsScoreAtItsOwnRankAndKeepsTheBest) {
+    ann_.play(900);
+    bob_.play(500);
+    const Value worse = ann_.play(100);
+    EXPECT_EQ(rowsOf(worse), "1 Bob 500, 2 *Ann 100");
+    EXPECT_EQ(worse["myrank"], 2);
+    EXPECT_EQ(worse["alluser"], 2);
+    EXPECT_EQ(rowsOf(bob_.play(600)), "1 Ann 900, 2 *Bob 600");
+}
+
+TEST_F(ServerRanking, PutsTheEarlierOfEqualScoresFirst) {
+    ann_.play(0);
+    bob_.play(500);
+    EXPECT_EQ(rowsOf(ann_.play(500)), "1 Bob 500, 2 *Ann 500");
+    EXPECT_EQ(rowsOf(bob_.report(500)), "1 *Bob 500, 2 Ann 500");
+    EXPECT_EQ(rowsOf(bob_.play(500)), "1 *Bob 500, 2 Ann 500");
+    bob_.play(900);
+    EXPECT_EQ(rowsOf(bob_.play(500)), "1 Ann 500, 2 *Bob 500");
+}
+
+TEST_F(ServerRanking, AlwaysHasTheReporterAmongTenRows) {
+    for (int score = 10; score <= 120; score += 10) {
+        player("P").play(score);
+    }
+    struct Case {
+        int score, rank;
+        const char* lastRows;
+    };
+    for (const Case& c : {Case{0, 13, "9 P 40, 13 *Ann 0"}, Case{30, 11, "9 P 40, 11 *Ann 30"},
+                          Case{35, 10, "9 P 40, 10 *Ann 35"}, Case{45, 9, "8 P 50, 9 *Ann 45, 10 P 40"}}) {
+        const Value ranking = ann_.play(c.score);
+        EXPECT_THAT(rowsOf(ranking), testing::EndsWith(c.lastRows));
+        EXPECT_EQ(ranking["list"].getArray().size(), 10U);
+        EXPECT_EQ(ranking["myrank"], c.rank);
+        EXPECT_EQ(ranking["alluser"], 13);
+    }
+    EXPECT_THAT(rowsOf(bob_.records()), testing::EndsWith("9 Ann 45, 10 P 40"));
+}
+
+TEST_F(ServerRanking, UpdatesARoundThatIsReportedAgainAndCountsItOnce) {
+    ann_.play(150);
+    ann_.ask("startscores", {{"type", "AC"}});
+    for (const int total : {100, 400, 400}) {
+        now_ += 40;
+        EXPECT_EQ(firstRow(ann_.report(total))["score"], total);
+    }
+    EXPECT_EQ(firstRow(ann_.records())["playtime"], 80);
+    EXPECT_EQ(countries(), "no 400/1");
+
+    now_ += server::kWeek;
+    ann_.report(120);
+    EXPECT_EQ(rowsOf(ann_.records()), "1 *Ann 150");
+    EXPECT_EQ(firstRow(ann_.records())["playtime"], 600);
+    now_ -= server::kWeek;
+    EXPECT_EQ(countries(), "no 150/1");
+}
+
+TEST_F(ServerRanking, AddsUpCountriesAndLetsNameAndFlagFollowTheToken) {
+    ann_.play(300);
+    bob_.play(200);
+    player("Cho", "kr").play(150);
+    player("Nomad", "../x").play(100);
+    EXPECT_EQ(countries(), "kr 350/2, no 300/1");
+
+    ann_.nick = "안나'";
+    ann_.flag = "kr";
+    ann_.ask("timestamp");
+    EXPECT_EQ(countries(), "kr 650/3");
+    EXPECT_EQ(firstRow(bob_.records())["nick"], "안나'");
+    EXPECT_EQ(firstRow(bob_.records())["flag"], "kr");
+    EXPECT_EQ(bob_.records()["alluser"], 4);
+
+    bob_.play(INT_MAX);
+    EXPECT_EQ(countries(), "kr 2147483647/3");
+}
+
+TEST_F(ServerRanking, CutsAnEndlessNameBetweenCharacters) {
+    ann_.nick = std::string(95, 'a') + "한글";
+    EXPECT_EQ(firstRow(ann_.play(1))["nick"], std::string(95, 'a'));
+}
+
+TEST_F(ServerRanking, EntersEachRivalOnceAWeekHoweverOftenItRestarts) {
+    const ScratchFolder folder;
+    for (const server::Seconds later : {server::kHour, server::kHour, server::kWeek}) {
+        now_ += later;
+        start({.database = folder / "db",
+               .content = R"({"rivals": [{"nick": "Rex", "flag": "us", "playTime": 70, "scores": {"AC": 500}}]})"});
+        const Value ranking = ann_.play(100);
+        EXPECT_EQ(rowsOf(ranking), "1 Rex 500, 2 *Ann 100");
+        EXPECT_EQ(firstRow(ranking)["playtime"], 70);
+    }
+    EXPECT_EQ(ann_.records()["alluser"], 2);
+}
+
+}  // namespace
