@@ -106,7 +106,7 @@ void VBTableView::touchEnded(const Touch& touch) {
     }
     follow(point.y);
     // These may start together; each gives way when it finds nothing to do.
-    if (startsWithFirstRow() && cells_.front()->position().y < size().height && !animating_) {
+    if (showsFirstRow() && !animating_) {
         start(kTopSpring, &VBTableView::moveAnimationUp);
     }
     if (bottomGap() > kRowGap && !animating_) {
@@ -160,17 +160,18 @@ void VBTableView::recycleBottom() {
     }
 }
 
-bool VBTableView::startsWithFirstRow() const {
-    return !cells_.empty() && cells_.front()->index == 0;
+bool VBTableView::showsFirstRow() const {
+    // The only row of a table stays alive however far it is pushed out of view.
+    return !cells_.empty() && cells_.front()->index == 0 && cells_.front()->position().y < size().height;
 }
 
 float VBTableView::topGap() const {
-    return startsWithFirstRow() ? size().height - cells_.front()->size().height - cells_.front()->position().y : 0;
+    return showsFirstRow() ? size().height - cells_.front()->size().height - cells_.front()->position().y : 0;
 }
 
 float VBTableView::bottomGap() const {
     const bool endsWithLastRow = !cells_.empty() && cells_.back()->index == rowCount_ - 1;
-    return endsWithLastRow && !startsWithFirstRow() ? cells_.back()->position().y : 0;
+    return endsWithLastRow && !showsFirstRow() ? cells_.back()->position().y : 0;
 }
 
 void VBTableView::follow(float y) {
@@ -240,7 +241,7 @@ void VBTableView::moveAnimationDown() {
     animating_ = true;
     float gap = cells_.empty() ? 0 : cells_.back()->position().y - kRowGap;
     // A list shorter than the view comes to rest at the top, and does not sink to the bottom.
-    if (startsWithFirstRow()) {
+    if (showsFirstRow()) {
         gap = std::min(gap, -topGap());
     }
     if (gap > 0) {

@@ -40,7 +40,7 @@ private:
     void recycleTop();
     void recycleBottom();
 
-    bool startsWithFirstRow() const;
+    bool showsFirstRow() const;
     // How far the first row hangs below the top edge; 0 while it is out of view.
     float topGap() const;
     // How far the last row floats above the bottom edge; 0 while it is out of view, or while the first row is in view.

@@ -96,6 +96,11 @@ bool Node::isShown() const {
     return visible_ && (!parent_ || parent_->isShown());
 }
 
+bool Node::isClippedAt(Vec2 world) const {
+    const std::optional<Rect> clip = clipRect();
+    return (clip && !clip->contains(world)) || (parent_ && parent_->isClippedAt(world));
+}
+
 void Node::setOpacity(int opacity) {
     color_.a = static_cast<std::uint8_t>(std::clamp(opacity, 0, 255));
 }

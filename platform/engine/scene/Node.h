@@ -85,6 +85,8 @@ public:
     void setVisible(bool visible) { visible_ = visible; }
     // Visible, and so is every ancestor.
     bool isShown() const;
+    // Whether the node or an ancestor is confined to a part of the screen that leaves this point out.
+    bool isClippedAt(Vec2 world) const;
     int opacity() const { return color_.a; }
     void setOpacity(int opacity);
     // The colour carries the opacity as its alpha, but setting it leaves the opacity alone.
