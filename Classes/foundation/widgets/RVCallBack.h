@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <utility>
 
 #include "engine/scene/Node.h"
 
@@ -13,6 +14,11 @@ public:
     RVCallBack(engine::Object* target, std::function<void()> selector);
 
     void Execute();
+
+    engine::Object* getselectorTarget() const { return selectorTarget_.get(); }
+    void setselectorTarget(engine::Object* target) { selectorTarget_ = target; }
+    const std::function<void()>& getselector() const { return selector_; }
+    void setselector(std::function<void()> selector) { selector_ = std::move(selector); }
 
 private:
     engine::Ref<engine::Object> selectorTarget_;
