@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/graphics/Texture.h"
+
+// Downloads pictures in order on one worker, for an owner on the game thread that collects them every frame. The two
+// share only a queue, so the owner may go at any time; that breaks off the transfer.
+class PictureDownloader final {
+public:
+    struct Picture {
+        std::size_t index;                     // Counts every address ever given, from 0.
+        engine::Ref<engine::Texture> texture;  // Null when the transfer failed or brought no picture.
+    };
+
+    PictureDownloader();
+    PictureDownloader(const PictureDownloader&) = delete;
+    PictureDownloader& operator=(const PictureDownloader&) = delete;
+    ~PictureDownloader();
+
+    // False when no worker can be started. A failed transfer ends the worker. Either way the addresses that are left
+    // wait for the next call.
+    bool fetch(const std::vector<std::string>& urls);
+
+    // What has arrived since the last call, decoded.
+    std::vector<Picture> takeArrived();
+    // No worker is running and nothing is left to take.
+    bool isIdle() const;
+
+private:
+    class Queue;
+
+    std::shared_ptr<Queue> queue_;
+};

@@ -1,0 +1,18 @@
+#include "services/java/URLDelegator.h"
+
+#include "engine/core/Immortal.h"
+#include "jni/Strings.h"
+#include "services/java/EntryPoints.h"
+
+URLDelegator* URLDelegator::getInstance() {
+    static engine::Immortal<URLDelegator> instance;
+    return &*instance;
+}
+
+void Java_com_vorbek_lib_RVActivityBase_sendDataFromURL(JNIEnv* env, jobject /*caller*/, jstring text, jint key) {
+    URLDelegator::getInstance()->take(key)(jni::fromJava(*env, text));
+}
+
+void Java_com_vorbek_lib_RVActivityBase_sendWebViewData(JNIEnv* env, jobject /*caller*/, jstring text, jint key) {
+    URLDelegator::getInstance()->take(key)(jni::fromJava(*env, text));
+}
