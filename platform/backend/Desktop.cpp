@@ -68,8 +68,13 @@ struct Desktop::Parts {
         for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
             input.handle(event);
         }
-        // Late frames are made up for or dropped, never stretched, so animations keep step with the rules.
-        director.frame(static_cast<float>(interval.count()));
+        if (director.isInBackground()) {
+            // The picture that stays up shows what the game made of going there, such as its pause layer.
+            director.redraw();
+        } else {
+            // Late frames are made up for or dropped, never stretched, so animations keep step with the rules.
+            director.frame(static_cast<float>(interval.count()));
+        }
         show();
     }
 

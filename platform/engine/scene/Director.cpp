@@ -72,6 +72,10 @@ void Director::frame(float dt) {
         ActionRunner::get().tick(dt);
         Scheduler::get().tick(dt);
     }
+    redraw();
+}
+
+void Director::redraw() {
     picture_.reset(windowSize_);
     switchScene();
     if (running_) {

@@ -50,6 +50,8 @@ public:
 
     // Actions, updates, timers, the change of scene, the picture, the auto-release pool.
     void frame(float dt);
+    // The frame without the passing of time.
+    void redraw();
     // The picture of the last frame.
     const DrawList& picture() const { return picture_; }
 

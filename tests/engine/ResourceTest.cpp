@@ -1,0 +1,143 @@
+#include <filesystem>
+
+#include <SDL_image.h>
+
+#include "backend/Pictures.h"
+#include "backend/Sdl.h"
+#include "engine/Stage.h"
+#include "engine/device/Device.h"
+#include "engine/device/UserDefaults.h"
+#include "engine/resources/BitmapFont.h"
+#include "engine/resources/FrameCache.h"
+#include "engine/resources/ParticleRecipe.h"
+#include "engine/ui/TextLabel.h"
+#include "io/Files.h"
+
+using namespace engine;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace {
+
+class Resources : public Stage {
+public:
+    std::string png() { return io::readFile(writableFolder() + "flag.png").value(); }
+    std::string jpeg() {
+        const backend::SurfaceHandle flag(IMG_Load((writableFolder() + "flag.png").c_str()));
+        IMG_SaveJPG(flag.get(), (writableFolder() + "flag.jpg").c_str(), 100);
+        return io::readFile(writableFolder() + "flag.jpg").value();
+    }
+    static Image decode(std::string_view bytes, ImageFormat format) { return device().images->decode(bytes, format); }
+};
+
+TEST_F(Resources, DecodePngAndJpegFromMemoryAndSurviveAnyDamage) {
+    for (const auto& [bytes, format] : {std::pair{png(), ImageFormat::Png}, {jpeg(), ImageFormat::Jpeg}}) {
+        const Image image = decode(bytes, format);
+        ASSERT_EQ(std::pair(image.width, image.height), std::pair(120, 40));
+        EXPECT_THAT(image.at(100, 20), LooksLike(kBlue));
+        EXPECT_TRUE(decode(bytes, format == ImageFormat::Png ? ImageFormat::Jpeg : ImageFormat::Png).empty());
+
+        for (std::size_t at = 0; at < std::min<std::size_t>(bytes.size(), 200); ++at) {
+            std::string damaged = bytes;
+            damaged[at] = static_cast<char>(~damaged[at]);
+            EXPECT_LE(decode(damaged, format).width, Image::kMaxSide);
+            EXPECT_TRUE(at > 40 || decode(bytes.substr(0, at), format).empty());
+        }
+    }
+}
+
+TEST_F(Resources, RefuseAPictureThatClaimsAHugeSize) {
+    std::string huge = jpeg();
+    huge.replace(huge.find("\xFF\xC0") + 5, 4, "\xF0\x01\xF0\x01");
+    EXPECT_TRUE(decode(huge, ImageFormat::Jpeg).empty());
+
+    const auto wide = Image(Image::kMaxSide + 1, 1);
+    ASSERT_TRUE(backend::writePng(wide, writableFolder() + "flag.png"));
+    EXPECT_TRUE(decode(png(), ImageFormat::Png).empty());
+}
+
+TEST_F(Resources, StandAPlaceholderInForAMissingPicture) {
+    layer->addChild(create<Sprite>("absent.png"), {100, 100});
+    step();
+    EXPECT_EQ(pixelAt({88, 112}), (Color{255, 0, 255}));
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("absent.png")));
+}
+
+TEST_F(Resources, NameTheFileThatIsBroken) {
+    std::string deep;
+    for (int level = 0; level < 100'000; ++level) {
+        deep += "<dict><key>a</key>";
+    }
+    for (int level = 0; level < 100'000; ++level) {
+        deep += "</dict>";
+    }
+    const std::vector<std::function<void(const std::string&)>> readers{
+        [](const std::string& file) { create<Sprite>(file); },
+        [](const std::string& file) { create<TextLabel>("a", TextStyle{.font = file}); },
+        [](const std::string& file) { BitmapFont::load(file); },
+        [](const std::string& file) { FrameCache::get().loadAtlas(file); },
+        [](const std::string& file) { ParticleRecipe::load(file); }};
+    int count = 0;
+    for (const std::string& bytes :
+         {std::string(), png().substr(0, 60), std::string("<plist><dict><key>texture</key>"),
+          std::string("<plist><dict><key>texture</key></dict></plist>"), "<plist>" + deep + "</plist>",
+          std::string("common lineHeight=99999999999\npage file=\"red.png\nchar id=65 x=-5 width=x")}) {
+        const std::string file = "broken" + std::to_string(++count);
+        writeAsset(file, bytes);
+        for (const auto& read : readers) {
+            read(file);
+            EXPECT_THAT(takeErrors(), Contains(HasSubstr(file)));
+        }
+    }
+}
+
+TEST_F(Resources, KeepAnAtlasOnlyWhileOneOfItsFramesIsInUse) {
+    writePropertyList("atlas.plist",
+                      "<key>texture</key><string>flag.png</string><key>frames</key><dict><key>middle</key><array>"
+                      "<integer>40</integer><integer>0</integer><integer>40</integer><integer>40</integer>"
+                      "</array></dict>");
+    FrameCache::get().loadAtlas("atlas.plist");
+    layer->addChild(Sprite::withFrameName("middle"), {100, 100});
+    step();
+    purgeCaches();
+    EXPECT_TRUE(FrameCache::get().find("middle"));
+    EXPECT_EQ(pixelAt({92, 92}), kGreen);
+
+    show(create<Layer>());
+    purgeCaches();
+    EXPECT_EQ(Texture::liveCount(), 0U);
+    Sprite::withFrameName("middle");
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("middle")));
+}
+
+using Defaults = Stage;
+
+TEST_F(Defaults, OutliveTheRunInAPrivateFileWhateverWasThereBefore) {
+    for (const char* before : {"", "[1]", "{\"nick\": 3", "{\"nick\": 3}"}) {
+        writeAsset("defaults.json", before);
+        UserDefaults first;
+        EXPECT_EQ(first.text("nick"), "");
+        first.setText("nick", "한\"글");
+        first.setFlag("seen", true);
+
+        UserDefaults second;
+        EXPECT_EQ(second.text("nick"), "한\"글");
+        EXPECT_TRUE(second.flag("seen"));
+    }
+    using std::filesystem::perms;
+    EXPECT_EQ(std::filesystem::status(writableFolder() + "defaults.json").permissions(),
+              perms::owner_read | perms::owner_write);
+}
+
+TEST_F(Defaults, ReportAFailedWriteAndMakeUpForItLater) {
+    device().writableDirectory += "later/";
+    UserDefaults::get().setFlag("seen", true);
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("file failure")));
+
+    std::filesystem::create_directory(device().writableDirectory);
+    UserDefaults::get().setFlag("seen", true);
+    EXPECT_TRUE(UserDefaults().flag("seen"));
+}
+
+}  // namespace
