@@ -9,7 +9,7 @@ from kit.palette import (BLUE, CREAM, GRASS, MAGENTA, NAVY, ORANGE, RUBY, SKY, S
                          mix)
 from kit.recipes import picture
 from kit.shapes import cloud, sparkle, star_points, trophy
-from kit.svg import at, blur, circle, ellipse, line, linear, path, polygon, rect
+from kit.svg import at, blur, circle, ellipse, line, linear, path, polygon, radial, rect
 
 W, H = 480, 320
 FAR_EDGE = 258
@@ -42,7 +42,7 @@ def beach():
             cloud(160, 78, 84), cloud(385, 116, 70), cloud(250, 140, 46, opacity=0.8), cloud(30, 150, 60, opacity=0.8),
             props.birds([(238, 84), (256, 72), (268, 90)], mix(BLUE, WHITE, 0.35)),
             path("M250 186Q290 160 325 174Q350 164 400 186Z", "#A9DAD8"),
-            path("M70 186Q100 166 136 168T205 186Z", "#7CCBA0"), props.lighthouse(134, 170),
+            path("M70 186Q100 166 136 168T205 186Z", "#7CCBA0"), props.lighthouse(134, 172),
             rect(0, 185, W, 56, linear("#3BB2E4", "#52CFE0", "#9BEBDD")), props.ripples(189, 222, 34),
             props.sailboat(236, 200, 1, TRACK), props.sailboat(338, 193, 0.6, BLUE),
             path(f"{surf}V260H0Z", "#FCE8B6"), line(surf, WHITE, 3.5),
@@ -80,7 +80,7 @@ def arena():
     chance = random.Random(2)
     flashes = [sparkle(chance.uniform(0, W), chance.uniform(118, 225), chance.uniform(2, 4.5), opacity=0.85) for _ in range(16)]
     planks = [line([(0, y), (W, y)], "#8A4A1C", 0.5, opacity=0.25) for y in (269, 274, 280, 287, 295, 304)]
-    shine = [ellipse(x, 280, 58, 9, WHITE, opacity=0.14) for x in (110, 230, 350)]
+    shine = [ellipse(x, 280, 70, 14, radial((0, WHITE, 0.35), (1, WHITE, 0))) for x in (110, 230, 350)]
     screen = [line("M222 42V58M278 42V58", "#1D3563", 2), rect(208, 56, 84, 48, "#24427A", 5), rect(213, 61, 74, 34, "#0D2450", 3),
               props.glow(250, 78, 26, SKY, 0.5), trophy(250, 78, 13), [sparkle(x, 78, 5, SKY) for x in (225, 275)],
               line("M216 99.5H285", SUN, 1.6, stroke_dasharray="0.1 4")]
@@ -122,10 +122,10 @@ def rooftop():
             rect(100, 168, 70, 28, "#1A1F58", 7, stroke=light(MAGENTA, 0.35), width=1.8),
             text("HOOPS", 135, 182, 12, light(SKY, 0.6), slant=8)]
     bricks = [rect(x + row % 2 * 12, 243 + row * 5, 22, 4, "#573F8E", 1) for row in range(3) for x in range(-12, W, 24)]
-    return [sky(FAR_EDGE, "#022357", (0.45, "#22378A"), (0.72, "#6C46A8"), (0.95, "#D566A8")), stars, at(322, 82, moon),
+    return [sky(FAR_EDGE, "#022357", (0.36, "#22378A"), (0.6, "#7449B0"), (0.82, "#F078B0")), stars, at(322, 82, moon),
             cloud(362, 102, 76, "#4452A4", "#3A4596", opacity=0.8), cloud(150, 88, 60, "#2C4193", "#263A88"),
-            props.skyline(240, 60, 112, "#44409A", 0.12), props.skyline(240, 28, 76, "#252C74", 0.3),
-            props.water_tower(428, 240, "#6A4E94"), neon, mesh, posts,
+            props.skyline(240, 60, 112, "#3F3A94", 0.2), props.skyline(240, 28, 76, "#1F2668", 0.3),
+            props.water_tower(428, 240, "#A8668C"), neon, mesh, posts,
             props.string_lights(0, 200, 203, 12, 9), props.string_lights(200, 360, 203, 12, 7), props.string_lights(360, 520, 203, 12, 7),
             rect(0, 240, W, 18, "#3E2F72"), bricks, rect(0, 237, W, 5, "#7D6FBE"),
             floor("#2A2F70", "#5A4BBE", "#C8439E", light(SKY, 0.6))]

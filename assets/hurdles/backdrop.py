@@ -14,7 +14,7 @@ NEAR_W, NEAR_H = 240, 130
 
 # The boards' band is centred 134 above the bottom of the screen and carries the ground all the way down.
 BOARDS_W, BOARDS_H, BOARDS_PERIOD = 574, 268, 573
-BOARDS_TOP, LAWN_TOP, POOL_TOP = 108, 128, 172
+BOARDS_TOP, LAWN_TOP, POOL_TOP = 108, 128, 152
 
 
 def pale(colour, share=0.35):
@@ -36,18 +36,19 @@ def clouds():
 
 
 def _board(index, w):
-    colour = pale((BLUE, TEAL, BLUE, ORANGE)[index], 0.3)
+    """Tone on tone, since the hurdles' bars pass in front of it."""
+    colour = pale(TEAL if index % 2 else BLUE, 0.42)
+    ink = light(colour, 0.55)
     words = ("ARVENDAL", None, "SUMMER GAMES", None)[index]
-    stars = [polygon(star_points(w / 2 + step * 24, 10.5, 6), CREAM) for step in (-1, 0, 1)]
-    return [rect(0, 0, w + 1, 20, CREAM if words else colour),
-            text(words, w / 2, 10.5, 10, colour, tracking=0.08) if words else stars]
+    stars = [polygon(star_points(w / 2 + step * 24, 10.5, 6), ink) for step in (-1, 0, 1)]
+    return [rect(0, 0, w + 1, 20, colour), text(words, w / 2, 10.5, 10, ink, tracking=0.08) if words else stars]
 
 
 def boards():
     quarter, stripe = BOARDS_PERIOD / 4, BOARDS_PERIOD / 8
-    mown = [polygon([(x, LAWN_TOP), (x + stripe / 2, LAWN_TOP), (x + stripe / 2 - 22, POOL_TOP), (x - 22, POOL_TOP)], light(GRASS, 0.28))
+    mown = [polygon([(x, LAWN_TOP), (x + stripe / 2, LAWN_TOP), (x + stripe / 2 - 14, POOL_TOP), (x - 14, POOL_TOP)], light(GRASS, 0.28))
             for x in (step * stripe for step in range(9))]
-    waves = [at(step * stripe + row % 2 * stripe / 2, POOL_TOP + 20 + row * 17,
+    waves = [at(step * stripe + row % 2 * stripe / 2, POOL_TOP + 18 + row * 21,
                 line("M-14 0q3.5 4 7 0q3.5 4 7 0q3.5 4 7 0", WHITE, 1.6), scale=0.8 + row * 0.12, opacity=0.55 - row * 0.07)
              for row in range(5) for step in range(9)]
     return [rect(0, LAWN_TOP, BOARDS_W, POOL_TOP - LAWN_TOP, light(GRASS, 0.14)), mown,
@@ -68,7 +69,7 @@ def grandstand():
               for x in (0, NEAR_W - 12)]
     awning = [path(f"M{x} 50h20v9q-10 8-20 0Z", WHITE if index % 2 else pale(TRACK, 0.22))
               for index, x in enumerate(range(10, NEAR_W - 10, 20))]
-    return [rect(0, top - 6, NEAR_W, NEAR_H, pale(BLUE, 0.45)), crowd(4, NEAR_W, top, 6, 0.48), aisles,
+    return [rect(0, top - 6, NEAR_W, NEAR_H, pale(BLUE, 0.45)), crowd(4, NEAR_W, top, 6, 0.55), aisles,
             rect(0, 56, NEAR_W, 12, linear((0, BLUE, 0.35), (1, BLUE, 0))),
             [_flag(x, 50, colour) for x, colour in ((50, SUN), (120, TEAL), (190, TRACK))],
             rect(0, 50, NEAR_W, 9, WHITE), awning, rect(0, 48, NEAR_W, 3, CREAM)]

@@ -1,13 +1,13 @@
 """The raised track and its hurdles. The runner's feet follow the middle of the surface."""
 
-from kit.palette import BLUE, CREAM, NAVY, RUBY, SILVER, SUN, TEAL, TRACK, WHITE, dark, light, mix
+from kit.palette import BLUE, CREAM, NAVY, ORANGE, RUBY, SUN, TEAL, TRACK, WHITE, dark, light, mix
 from kit.recipes import atlas
 from kit.shapes import star_points
 from kit.svg import at, clip, line, linear, outlined, path, polygon, rect
 
 TILE, SURFACE_H, BODY_H = 100, 20, 300
 HURDLE_W = 24
-HURDLES = {"hurdle1.png": (35, TEAL), "hurdle2.png": (40, BLUE), "hurdle3.png": (52, RUBY)}
+HURDLES = {"hurdle1.png": (35, ORANGE), "hurdle2.png": (40, TRACK), "hurdle3.png": (52, RUBY)}
 SANDSTONE = "#E3B778"
 STOREYS = range(24, BODY_H, 92)
 
@@ -15,27 +15,27 @@ STOREYS = range(24, BODY_H, 92)
 def surface():
     return [rect(0, 0, TILE, SURFACE_H, linear(light(TRACK, 0.14), TRACK)),
             [rect(0, y, TILE, 1.5, CREAM) for y in (4.5, 14)],
-            polygon([(49, 6), (52, 6), (50.5, 9), (47.5, 9)], CREAM, opacity=0.75),
+            polygon([(50, 6), (53, 6), (49, 14), (46, 14)], CREAM, opacity=0.4),
             rect(0, 0, TILE, 1.5, NAVY), rect(0, 18.5, TILE, 1.5, dark(TRACK, 0.4))]
 
 
 def hurdle(height, colour):
     """Seen a little from the front, with its near foot at the bottom and its far corner `height` up."""
     def leg(x, ground, top, shade):
-        return outlined(NAVY, 1.2, line([(x, top), (x, ground - 2.5), (x - 4.5, ground - 2.5)], dark(SILVER, shade), 2.2),
+        return outlined(NAVY, 1.4, line([(x, top), (x, ground - 2.5), (x - 4.5, ground - 2.5)], dark(WHITE, shade), 2.2),
                         line([(x, ground - 12), (x, ground - 2.5), (x - 4.5, ground - 2.5)], dark(SUN, shade), 2.6))
 
-    corners = [(4, 5.5), (22, 1.2), (22, 10), (4, 14.5)]
+    corners = [(2.5, 5.5), (22.8, 1.2), (22.8, 12), (2.5, 16.5)]
     bar = polygon(corners, WHITE)
     return [leg(18.5, height - 5, 6, 0.2), leg(7.5, height, 9, 0), bar,
-            clip(bar, [rect(x, 0, 4.5, 16, colour) for x in (4, 10.8, 17.5)]), polygon(corners, None, stroke=NAVY, width=1.6)]
+            clip(bar, [rect(x, 0, 5.6, 18, colour) for x in (2.5, 9.9, 17.2)]), polygon(corners, None, stroke=NAVY, width=2)]
 
 
 def _arcade(top):
     wall = mix(BLUE, NAVY, 0.1)
     niche = "M22 74V30A28 24 0 0 1 78 30V74Z"
     return at(0, top, path(niche, linear(dark(wall, 0.55), dark(wall, 0.3)), stroke=light(wall, 0.25), width=3),
-              path("M39 7H61V44L50 52 39 44Z", SUN), rect(39, 11, 22, 2.5, CREAM), polygon(star_points(50, 30, 8), TRACK),
+              path("M39 7H61V44L50 52 39 44Z", TEAL), rect(39, 11, 22, 2.5, SUN), polygon(star_points(50, 30, 8), CREAM),
               rect(0, 76, TILE, 7, light(wall, 0.2)), rect(0, 83, TILE, 2, dark(wall, 0.3)))
 
 
