@@ -20,7 +20,8 @@ def plain(colour):
 
 def beach_ball():
     tones = (RUBY, WHITE, BLUE, SUN, WHITE, TEAL)
-    gores = [at(2, -3, path("M0 0Q11-5 20 0L20 22L10 17.3Q9.8 7 0 0Z", tone), rotate=gore * 60) for gore, tone in enumerate(tones)]
+    gores = [at(2, -3, path("M0 0Q11-5 20 0L20 22L10 17.3Q9.8 7 0 0Z", tone), rotate=gore * 60)
+             for gore, tone in enumerate(tones)]
     return [plain(RUBY), gores, at(2, -3, path("M0 0Q11-5 20 0L10 17.3Q9.8 7 0 0Z", RUBY)),
             circle(2, -3, 3, WHITE, stroke=NAVY, width=0.8)]
 

@@ -65,7 +65,8 @@ def _banner(x, colour):
 
 
 def _spotlight(x, target):
-    beam = polygon([(x - 3, 46), (x + 3, 46), (target + 52, 280), (target - 52, 280)], linear((0, "#CFE8FF", 0.4), (1, "#CFE8FF", 0.04)))
+    beam = polygon([(x - 3, 46), (x + 3, 46), (target + 52, 280), (target - 52, 280)],
+                   linear((0, "#CFE8FF", 0.4), (1, "#CFE8FF", 0.04)))
     return [blur(1.5, beam), props.glow(x, 46, 20, WHITE, 0.7), ellipse(x, 46, 5, 3.5, WHITE)]
 
 
@@ -81,7 +82,8 @@ def arena():
     flashes = [sparkle(chance.uniform(0, W), chance.uniform(118, 225), chance.uniform(2, 4.5), opacity=0.85) for _ in range(16)]
     planks = [line([(0, y), (W, y)], "#8A4A1C", 0.5, opacity=0.25) for y in (269, 274, 280, 287, 295, 304)]
     shine = [ellipse(x, 280, 70, 14, radial((0, WHITE, 0.35), (1, WHITE, 0))) for x in (110, 230, 350)]
-    screen = [line("M222 42V58M278 42V58", "#1D3563", 2), rect(208, 56, 84, 48, "#24427A", 5), rect(213, 61, 74, 34, "#0D2450", 3),
+    screen = [line("M222 42V58M278 42V58", "#1D3563", 2), rect(208, 56, 84, 48, "#24427A", 5),
+              rect(213, 61, 74, 34, "#0D2450", 3),
               props.glow(250, 78, 26, SKY, 0.5), trophy(250, 78, 13), [sparkle(x, 78, 5, SKY) for x in (225, 275)],
               line("M216 99.5H285", SUN, 1.6, stroke_dasharray="0.1 4")]
     return [sky(FAR_EDGE, "#061633", (0.5, "#12295A"), (1, "#1B3A78")), _roof_truss(),
@@ -106,7 +108,8 @@ def mountain_lake():
             props.ripples(208, 230, 22), props.sailboat(226, 219, 0.6, RUBY),
             path("M0 222Q90 224 180 236T330 228Q410 214 480 218V260H0Z", light(GRASS, 0.25)), props.chalet(378, 236),
             path("M0 244Q200 234 480 244V260H0Z", GRASS),
-            [props.pine(x, base, h, "#3A9F6C") for x, base, h in ((432, 244, 62), (464, 250, 92), (326, 240, 38), (62, 246, 60), (92, 244, 40))],
+            [props.pine(x, base, h, "#3A9F6C")
+             for x, base, h in ((432, 244, 62), (464, 250, 92), (326, 240, 38), (62, 246, 60), (92, 244, 40))],
             props.flowers(238, 256, 90), props.picket_fence(FAR_EDGE), floor("#4FA85A", "#E2704A", "#3F9A62")]
 
 
@@ -126,7 +129,8 @@ def rooftop():
             cloud(362, 102, 76, "#4452A4", "#3A4596", opacity=0.8), cloud(150, 88, 60, "#2C4193", "#263A88"),
             props.skyline(240, 60, 112, "#3F3A94", 0.2), props.skyline(240, 28, 76, "#1F2668", 0.3),
             props.water_tower(428, 240, "#A8668C"), neon, mesh, posts,
-            props.string_lights(0, 200, 203, 12, 9), props.string_lights(200, 360, 203, 12, 7), props.string_lights(360, 520, 203, 12, 7),
+            props.string_lights(0, 200, 203, 12, 9), props.string_lights(200, 360, 203, 12, 7),
+            props.string_lights(360, 520, 203, 12, 7),
             rect(0, 240, W, 18, "#3E2F72"), bricks, rect(0, 237, W, 5, "#7D6FBE"),
             floor("#2A2F70", "#5A4BBE", "#C8439E", light(SKY, 0.6))]
 
@@ -148,7 +152,8 @@ def old_town():
             [cloud(x, y, w, "#FFDCCB", "#F7BDB8", opacity=0.9) for x, y, w in ((150, 78, 86), (360, 96, 70), (214, 128, 42))],
             props.birds([(300, 72), (316, 62), (326, 78)], "#7A6FA6"), roofs[:6], roofs[10:], at(34, 0, tower), quay, houses,
             bunting(140, 388, 166, 16, 17, 8), rect(0, 249, W, 10, "#D9B7AE"), rect(0, 249, W, 2, "#F2D8C6"),
-            [tree(x, 255, 36, mix(GRASS, dusk, 0.25)) for x in (92, 388)], props.street_lamp(186, 256), props.street_lamp(296, 256),
+            [tree(x, 255, 36, mix(GRASS, dusk, 0.25)) for x in (92, 388)],
+            props.street_lamp(186, 256), props.street_lamp(296, 256),
             floor("#8E7FA8", "#4C7FC4", "#F0A848", CREAM)]
 
 

@@ -77,7 +77,8 @@ def bank_shot_hint():
     course = "M52-32Q24-30 6-6"
     return [ellipse(-8, 0, 20, 26, radial((0.3, SUN, 0.9), (1, SUN, 0))),
             outlined(NAVY, 1.2, ellipse(-9, 0, 6, 12, SUN)), ellipse(-9, 0, 2.6, 6, TRACK),
-            outlined(NAVY, 1.3, line(course, SUN, 3.4), line("M6-6L15 14", SUN, 3.4), polygon([(8, 15), (21, 9), (19, 23)], SUN))]
+            outlined(NAVY, 1.3, line(course, SUN, 3.4), line("M6-6L15 14", SUN, 3.4),
+                     polygon([(8, 15), (21, 9), (19, 23)], SUN))]
 
 
 picture("goalback.png", 200, 200, at(100, 100, board()))

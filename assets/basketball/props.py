@@ -31,7 +31,8 @@ def parasol(x, base, colour, tilt):
 
 
 def beach_hut(x, base, colour):
-    return at(x, base, path("M-13 0V-24L0-35 13-24V0Z", CREAM), [rect(left, -24, 3.7, 24, colour) for left in (-13, -5.5, 1.8, 9.3)],
+    return at(x, base, path("M-13 0V-24L0-35 13-24V0Z", CREAM),
+              [rect(left, -24, 3.7, 24, colour) for left in (-13, -5.5, 1.8, 9.3)],
               rect(-5, -18, 10, 18, dark(colour, 0.3), 1), circle(0, -27, 2.3, colour),
               line("M-16-22L0-36 16-22", dark(colour, 0.15), 3))
 
@@ -97,7 +98,8 @@ def skyline(base, lowest, highest, colour, lit):
     while x < 480:
         columns, h = chance.randint(3, 6), chance.randint(lowest, highest)
         w, top = columns * 7 + 5, base - h
-        crown = chance.choice(("", rect(x + 6, top - 7, w - 12, 8, colour), polygon([(x, top + 0.5), (x + w, top - 10), (x + w, top + 0.5)], colour),
+        crown = chance.choice(("", rect(x + 6, top - 7, w - 12, 8, colour),
+                               polygon([(x, top + 0.5), (x + w, top - 10), (x + w, top + 0.5)], colour),
                                [rect(x + w / 2 - 5, top - 6, 10, 7, colour), rect(x + w / 2 - 0.7, top - 22, 1.4, 18, colour),
                                 circle(x + w / 2, top - 22, 1.3, "#FF6B7A")]))
         panes = [rect(x + 4 + column * 7, y, 4, 5, mix(colour, LAMPLIGHT, chance.uniform(0.4, 0.9)) if chance.random() < lit
@@ -124,13 +126,15 @@ def string_lights(left, right, y, sag, count):
     return [line(f"M{left} {y}Q{(left + right) / 2} {y + 2 * sag} {right} {y}", dark(BLUE, 0.75), 1), bulbs]
 
 
-GABLES = ("M-24 0L0-26 24 0Z", "M-24 0V-7H-17V-14H-10V-22H10V-14H17V-7H24V0Z", "M-24 0Q-11-3-11-15A11 11 0 0 1 11-15Q11-3 24 0Z")
+GABLES = ("M-24 0L0-26 24 0Z", "M-24 0V-7H-17V-14H-10V-22H10V-14H17V-7H24V0Z",
+          "M-24 0Q-11-3-11-15A11 11 0 0 1 11-15Q11-3 24 0Z")
 
 
 def town_house(x, base, floors, colour, style):
     chance, h = random.Random(x), 26 + floors * 21
     trim = light(colour, 0.6)
-    windows = [[rect(left, y, 8, 13, LAMPLIGHT if chance.random() < 0.35 else mix(colour, BLUE, 0.55), 1, stroke=trim, width=1.2),
+    windows = [[rect(left, y, 8, 13, LAMPLIGHT if chance.random() < 0.35 else mix(colour, BLUE, 0.55), 1,
+                     stroke=trim, width=1.2),
                 chance.random() < 0.3 and rect(left - 1.5, y + 11, 11, 3.5, mix(GRASS, colour, 0.3), 1.7)]
                for left in (-18, -4, 10) for y in range(5 - h, -30, 21)]
     awning = [rect(-21 + stripe * 6, -25, 6, 7, trim if stripe % 2 else dark(colour, 0.3), 1.5) for stripe in range(7)]

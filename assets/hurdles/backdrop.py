@@ -46,7 +46,8 @@ def _board(index, w):
 
 def boards():
     quarter, stripe = BOARDS_PERIOD / 4, BOARDS_PERIOD / 8
-    mown = [polygon([(x, LAWN_TOP), (x + stripe / 2, LAWN_TOP), (x + stripe / 2 - 14, POOL_TOP), (x - 14, POOL_TOP)], light(GRASS, 0.28))
+    mown = [polygon([(x, LAWN_TOP), (x + stripe / 2, LAWN_TOP), (x + stripe / 2 - 14, POOL_TOP), (x - 14, POOL_TOP)],
+                    light(GRASS, 0.28))
             for x in (step * stripe for step in range(9))]
     waves = [at(step * stripe + row % 2 * stripe / 2, POOL_TOP + 18 + row * 21,
                 line("M-14 0q3.5 4 7 0q3.5 4 7 0q3.5 4 7 0", WHITE, 1.6), scale=0.8 + row * 0.12, opacity=0.55 - row * 0.07)
@@ -77,7 +78,8 @@ def grandstand():
 
 def _park(*landmark):
     """A landmark among trees, behind a hedge."""
-    trees = [tree(x, 106, h, pale(GRASS, haze)) for x, h, haze in ((56, 40, 0.42), (186, 42, 0.42), (32, 48, 0.25), (210, 46, 0.25))]
+    trees = [tree(x, 106, h, pale(GRASS, haze))
+             for x, h, haze in ((56, 40, 0.42), (186, 42, 0.42), (32, 48, 0.25), (210, 46, 0.25))]
     hedge = pale(dark(GRASS, 0.15), 0.3)
     return [trees, landmark, rect(0, 99, NEAR_W, 31, hedge), [circle(x, 101, 6, hedge) for x in range(16, NEAR_W - 12, 9)],
             [circle(x, 101 + x % 3 * 1.5, 1.2, pale(FESTIVE[x % 5], 0.2)) for x in range(16, NEAR_W - 12, 7)]]
@@ -94,7 +96,8 @@ def scoreboard():
 def cauldron():
     stone, shade = CREAM, pale(BLUE, 0.75)
     flame = "M0 0C-17 0-20-14-12-25Q-10-19-6-18C-9-28-3-35 3-40Q3-29 10-23Q13-25 13-29C22-16 17 0 0 0Z"
-    return _park(bunting(66, 116, 62, 6, 5, 7), bunting(124, 174, 62, 6, 5, 7), _flag(66, 104, TEAL, 56), _flag(174, 104, TRACK, 56),
+    return _park(bunting(66, 116, 62, 6, 5, 7), bunting(124, 174, 62, 6, 5, 7),
+                 _flag(66, 104, TEAL, 56), _flag(174, 104, TRACK, 56),
                  circle(120, 30, 30, radial((0, SUN, 0.6), (1, SUN, 0))),
                  at(120, 43, path(flame, pale(ORANGE, 0.08)), at(0, 0, path(flame, light(SUN, 0.3)), scale=0.6)),
                  path("M113 52H127L131 92H109Z", stone), path("M122 52H127L131 92H124Z", shade),
@@ -108,7 +111,8 @@ def clock_gate():
     return _park(rect(64, 68, 112, 36, wall), polygon([(58, 69), (68, 56), (172, 56), (182, 69)], roof), arches,
                  rect(104, 34, 32, 70, CREAM), rect(131, 34, 5, 70, dark(CREAM, 0.08)), _flag(120, 16, SUN, 14),
                  polygon([(99, 35), (120, 13), (141, 35)], roof), path("M111 104V80a9 9 0 0 1 18 0V104Z", pale(BLUE, 0.4)),
-                 circle(120, 50, 10, WHITE, stroke=pale(BLUE, 0.3), width=2), line("M120 44V50L124.5 52.5", pale(BLUE, 0.1), 1.5))
+                 circle(120, 50, 10, WHITE, stroke=pale(BLUE, 0.3), width=2),
+                 line("M120 44V50L124.5 52.5", pale(BLUE, 0.1), 1.5))
 
 
 def _halved(w, h, drawing):

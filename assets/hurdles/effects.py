@@ -7,7 +7,7 @@ from kit.lettering import heading
 from kit.palette import CREAM, MAGENTA, NAVY, ORANGE, RUBY, SAND, SUN, VIOLET, WHITE, dark, light
 from kit.recipes import picture, sheet
 from kit.shapes import rays, sparkle, star, star_points
-from kit.svg import at, circle, ellipse, group, linear, mask, path, polygon, radial, rect
+from kit.svg import at, circle, ellipse, linear, mask, path, polygon, radial, rect
 
 ACROSS = dict(start=(0, 0), end=(1, 0))
 
@@ -17,7 +17,8 @@ def dust(frame):
     reach, size = 7 + frame * 7, (0.7, 1, 0.85, 0.45)[frame]
     puffs = [(side * reach * far, -r * size - frame * rise, r * size)
              for side in (-1, 1) for far, r, rise in ((0.55, 5, 0.5), (1, 7.5, 1.5), (1.35, 4.5, 3.5))]
-    return at(45, 33, [circle(x, y + 1, r, SAND) for x, y, r in puffs], [circle(x - 0.6, y - 0.4, r * 0.9, WHITE) for x, y, r in puffs],
+    return at(45, 33, [circle(x, y + 1, r, SAND) for x, y, r in puffs],
+              [circle(x - 0.6, y - 0.4, r * 0.9, WHITE) for x, y, r in puffs],
               opacity=(1, 0.95, 0.7, 0.25)[frame])
 
 
@@ -51,7 +52,8 @@ def fever_sky():
                 rotate=chance.uniform(0, 72), opacity=0.6) for x in range(170, 620, 48)]
     frayed = [rect(left, y, right - left, 16.5, WHITE, 8) for y in range(0, 320, 16)
               for left, right in [(chance.uniform(0, 120), chance.uniform(629, 640))]]
-    return mask(frayed, group(rect(0, 0, 640, 320, linear((0, dark(VIOLET, 0.2)), (0.33, MAGENTA), (0.62, ORANGE), (1, dark(MAGENTA, 0.45)))), opacity=0.93),
+    blaze = linear((0, dark(VIOLET, 0.2)), (0.33, MAGENTA), (0.62, ORANGE), (1, dark(MAGENTA, 0.45)))
+    return mask(frayed, rect(0, 0, 640, 320, blaze, opacity=0.93),
                 rays(230, 170, 520, WHITE, 16, opacity=0.11), ellipse(230, 170, 190, 120, radial((0, SUN, 0.4), (1, SUN, 0))),
                 streaks, stars)
 

@@ -49,7 +49,8 @@ def stone_wall():
     tones = (0.0, 0.12, 0.04, 0.18, 0.08)
     blocks = [rect(x + 1 - row % 2 * 25, 13 + row * 18, 48, 16, light(SANDSTONE, tones[(row * 2 + x % TILE // 50) % 5]), 3)
               for row in range(16) for x in (0, 50, 100)]
-    swag = [path(f"M{50 - r} 11A{r} {r * 0.8} 0 0 0 {50 + r} 11Z", tone) for r, tone in ((36, TEAL), (27, CREAM), (18, RUBY), (9, CREAM))]
+    swag = [path(f"M{50 - r} 11A{r} {r * 0.8} 0 0 0 {50 + r} 11Z", tone)
+            for r, tone in ((36, TEAL), (27, CREAM), (18, RUBY), (9, CREAM))]
     return [rect(0, 0, TILE, BODY_H, mix(SANDSTONE, "#8A5A30", 0.4)), blocks,
             path("M14 14A36 29 0 0 0 86 14Z", NAVY, opacity=0.15), swag]
 

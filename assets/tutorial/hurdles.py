@@ -36,7 +36,8 @@ hop = [stadium(STRAIGHT, trail("M12 0Q30-44 56-52"), standing_hurdle(90, "hurdle
        touch(113, 72, 32), heading("TAP", 113, 50, 10, GOLD_LETTERS)]
 leap = [stadium(STRAIGHT, trail("M8 0Q24-96 62-108"), [standing_hurdle(x, "hurdle3.png") for x in (62, 92, 122)],
                 at(96, -62, figure(LEAP[6]))),
-        outlined(NAVY, 1, line(arc(113, 72, 14, -90, 190), SUN, 3)), touch(113, 72, 32), heading("HOLD", 113, 47, 10, GOLD_LETTERS)]
+        outlined(NAVY, 1, line(arc(113, 72, 14, -90, 190), SUN, 3)), touch(113, 72, 32),
+        heading("HOLD", 113, 47, 10, GOLD_LETTERS)]
 gap = [stadium([(-40, "last"), (158, "first")], trail("M34 0Q48-64 78-80M142-76Q172-56 184 0"), at(110, -42, figure(LEAP[7]))),
        touch(18, 36, 28)]
 
