@@ -39,7 +39,7 @@ release = [court((flight(1)[0], flight(1)[1] + 3), 1), dots(0, 13), sparkle(54, 
            heading("+400", 106, 24, 12, GOLD_LETTERS, slant=8),
            line("M110 73L106 68M116 70V64M122 73L126 68", NAVY, 1.6), hand(116, 77, 30)]
 
-page("tutorial_basketball.png", "HOW TO PLAY BASKETBALL", BLUE,
+page("tutorial_basketball.png", "HOW TO PLAY: BASKETBALL", BLUE,
      [Step("TOUCH", ["Put a finger down near", "the middle of the screen."], press),
       Step("PULL BACK", ["Drag away from the hoop.", "The dots show the path."], pull),
       Step("LET GO", ["Lift your finger to shoot.", "A longer pull flies farther."], release)],

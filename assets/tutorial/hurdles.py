@@ -41,7 +41,7 @@ leap = [stadium(STRAIGHT, trail("M8 0Q24-96 62-108"), [standing_hurdle(x, "hurdl
 gap = [stadium([(-40, "last"), (158, "first")], trail("M34 0Q48-64 78-80M142-76Q172-56 184 0"), at(110, -42, figure(LEAP[7]))),
        touch(18, 36, 28)]
 
-page("tutorial_hurdle.png", "HOW TO PLAY HURDLES", TRACK,
+page("tutorial_hurdle.png", "HOW TO PLAY: HURDLES", TRACK,
      [Step("TAP TO HOP", ["You run by yourself. Tap", "anywhere for a small jump."], hop),
       Step("HOLD TO LEAP", ["Keep your finger down", "to jump higher and farther."], leap),
       Step("MIND THE GAPS", ["Jump where the track ends", "to reach the next stretch."], gap)],

@@ -7,11 +7,12 @@ from clay.backdrops import alpine_meadow
 from clay.equipment import GUN_TURN, LEFT, RIGHT, aim, fire_mark, gun
 from clay.targets import BIRD_COLOURS, DISH_COLOURS, bird, burst, dish
 from kit.lettering import heading
-from kit.palette import MAGENTA, NAVY, ORANGE, RUBY, TEAL, WHITE
-from kit.shapes import GOLD_LETTERS, hand, star_points
-from kit.svg import at, circle, clip, line, linear, outlined, polygon, rect
+from kit.palette import NAVY, ORANGE, RUBY, TEAL, WHITE
+from kit.shapes import GOLD_LETTERS, hand
+from kit.svg import at, circle, clip, line, outlined, rect
 from round import fever
 from tutorial.page import SCENE_H, SCENE_W, Step, Tip, page, pointer, touch
+from tutorial.tips import FEVER_TIP, badge
 
 MIDDLE = SCENE_W / 2
 
@@ -19,10 +20,6 @@ MIDDLE = SCENE_W / 2
 def view(backdrop, x, y, scale):
     """The backdrop with its point (x, y) at the top middle of the scene."""
     return at(MIDDLE - x * scale, -y * scale, backdrop, scale=scale)
-
-
-def badge(word):
-    return [polygon(star_points(0, 0, 13, 0.76, 10), linear(ORANGE, MAGENTA), stroke=NAVY, width=1.2), heading(word, 0, -0.4, 8.5)]
 
 
 def banned(x, y, r):
@@ -72,8 +69,6 @@ def sparing_birds():
             at(42, 60, bird(*BIRD_COLOURS[0]), scale=1.25), banned(42, 60, 27), flight(102, 60, DISH_COLOURS[1]),
             at(102, 60, aim(RIGHT), scale=0.72)]
 
-
-FEVER_TIP = Tip(badge("×2"), ["Hits fill the fever gauge:", "double score, and gold!"])
 
 page("tutorial_archery.png", "HOW TO PLAY: ARCHERY", TEAL,
      [Step("DRAG DOWN", ["Drag a finger down to draw", "the bow, and keep holding."], drawing_the_bow()),

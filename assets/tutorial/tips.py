@@ -1,14 +1,19 @@
 """Tips that hold for more than one event."""
 
 from kit.lettering import heading
-from kit.palette import NAVY, ORANGE
-from kit.shapes import coin
-from kit.svg import circle
+from kit.palette import MAGENTA, NAVY, ORANGE
+from kit.shapes import star_points
+from kit.svg import linear, polygon
 from tutorial.page import Tip
 
-FEVER_TIP = Tip(coin(0, 0, 12), ["Fill the gauge for FEVER:", "double points and coins!"])
+
+def badge(word):
+    return [polygon(star_points(0, 0, 13, 0.76, 10), linear(ORANGE, MAGENTA), stroke=NAVY, width=1.2),
+            heading(word, 0, -0.4, 8.5)]
 
 
 def combo_tip(successes):
-    return Tip([circle(0, 0, 12, ORANGE, stroke=NAVY, width=1.5), heading("×3", 0, -0.5, 10)],
-               [f"{successes} in a row are", "worth more and more."])
+    return Tip(badge("×3"), [f"{successes} in a row are", "worth more and more."])
+
+
+FEVER_TIP = Tip(badge("×2"), ["Fill the gauge for fever:", "double score, and gold!"])
