@@ -1,0 +1,79 @@
+#include "events/round/Round.h"
+
+#include <array>
+#include <cstdlib>
+#include <span>
+
+#include "engine/actions/Actions.h"
+#include "engine/scene/Sprite.h"
+#include "engine/ui/Menu.h"
+#include "events/round/Combo.h"
+#include "foundation/save/SaveData.h"
+#include "foundation/save/SaveKeys.h"
+#include "foundation/sound/RVSoundEngine.h"
+#include "foundation/text/RVLog.h"
+#include "foundation/text/RV_Util.h"
+#include "shell/common/PauseLayer.h"
+#include "shell/state/CommonGame.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kPauseLayerZ = 1000;
+constexpr int kPraiseCalls = 8;
+constexpr float kJoltTime = 0.05F;
+constexpr std::array<Vec2, 10> kJolts{
+    {{-4, 3}, {3, -2}, {-3, 2}, {3, -4}, {-4, 2}, {3, 2}, {-4, -2}, {5, 2}, {-2, -4}, {5, 3}}};
+
+ActionPtr shake(std::span<const Vec2> jolts, Vec2 origin) {
+    std::vector<ActionPtr> moves;
+    for (const Vec2 jolt : jolts) {
+        moves.push_back(act::moveBy(kJoltTime, jolt));
+    }
+    moves.push_back(act::moveTo(kJoltTime, origin));
+    return act::sequence(std::move(moves));
+}
+
+}  // namespace
+
+void beginRound(Node& layer) {
+    playSound("hotshots.mp3");
+    warmUpCombo(layer);
+}
+
+bool hasAllScenery() {
+    return saveData->getValue(savekey::kReview, 0) != 0;
+}
+
+int pickScenery(int count) {
+    return hasAllScenery() ? 1 + static_cast<int>(lrand48() % count) : 1;
+}
+
+void addSideMasks(Node& layer) {
+    layer.addChild(create<Sprite>("left.png"), {0, 160}, kFrontmost)->setAnchor({1, 0.5F});
+    layer.addChild(create<Sprite>("right.png"), {480, 160}, kFrontmost)->setAnchor({0, 0.5F});
+}
+
+MenuItem* addPauseButton(Node& layer, CommonGame& game, int z) {
+    auto* menu = layer.addChild(create<Menu>(), z);
+    return menu->addChild(create<ImageMenuItem>("ui_stop.png", [&game] { game.PAUSE(); }), {34, 285});
+}
+
+void openPauseLayer(Node& layer, PauseLayer* pauseLayer) {
+    playSound("select.mp3");
+    layer.addChild(pauseLayer, kPauseLayerZ);
+    RV::RVLog("pause");
+}
+
+void playPraise() {
+    playSound(RV_Util::stringWithFormat("p%d.mp3", static_cast<int>(lrand48() % kPraiseCalls)));
+}
+
+ActionPtr shakeAction(Vec2 origin) {
+    return shake(kJolts, origin);
+}
+
+ActionPtr shortShakeAction(Vec2 origin) {
+    return shake(std::span(kJolts).first(5), origin);
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/core/Object.h"
+
+class UIMediator;
+
+// A panel of the hub. The hub is its parent and outlives it.
+class UIColleague {
+public:
+    virtual ~UIColleague() = default;
+
+    void setMediator(UIMediator* mediator) { mediator_ = mediator; }
+
+protected:
+    UIMediator& hub() const { return *mediator_; }
+
+private:
+    UIMediator* mediator_ = nullptr;
+};
+
+// Gives the panel T its factory. T builds itself in a public init(), where the hub is already known.
+template <class T>
+class HubPanel : public UIColleague {
+public:
+    static T* node(UIMediator* mediator) {
+        T* panel = engine::create<T>();
+        panel->setMediator(mediator);
+        panel->init();
+        return panel;
+    }
+};

@@ -1,0 +1,8 @@
+#pragma once
+
+// Why the hub is entered.
+enum class INIT_MODE { StartUp, AfterEvent, AfterTournament };
+
+void enterHub(INIT_MODE mode);
+// To the game-over screen of the game that is being played.
+void enterHubAfterRound();
