@@ -1,12 +1,12 @@
 """The archer's aids: the pull hint, the steering pad, the wind meter and the card of hits."""
 
 from archery.equipment import VANE, face
+from hub.frames import DEEP
 from kit.lettering import heading, text
 from kit.palette import CREAM, NAVY, ORANGE, SKY, SUN, TEAL, TRACK, WHITE, dark, light
 from kit.recipes import picture, sheet
 from kit.shapes import GOLD_LETTERS, hand, panel, sparkle
 from kit.svg import at, box, circle, line, linear, outlined, path, polygon, rect
-from round.display import DEEP
 
 BAR_W, BAR_H = 86, 9
 GUST = light(SKY, 0.45)
@@ -17,9 +17,9 @@ DIGIT_X, DIGIT_Y = 45, 58.5
 
 
 def pull_hint(frame):
-    shaft = path("M-7 6H7V48H17L0 68L-17 48H-7Z", linear(light(SUN, 0.6), ORANGE), stroke=NAVY, width=2)
+    shaft = path("M-7 8H7V48H17L0 68L-17 48H-7Z", linear(light(SUN, 0.6), ORANGE), stroke=NAVY, width=2)
     return at(37.5, 0, shaft, heading("PULL", 0, 82, 13),
-              circle(0, 11 + frame * 10, 7 + frame % 2, WHITE, opacity=0.7), hand(1, 11 + frame * 10, 32, rotate=-38))
+              circle(0, 13 + frame * 10, 7 + frame % 2, WHITE, opacity=0.7), hand(1, 13 + frame * 10, 32, rotate=-38))
 
 
 def steering_pad():
@@ -60,7 +60,8 @@ def card_front():
 
 
 def card_back(*content):
-    return card("POINTS", ORANGE, [sparkle(x, y, r, SUN) for x, y, r in ((18, 36, 4), (72, 35, 3), (18, 82, 3), (72, 81, 4))],
+    return card("POINTS", ORANGE, [sparkle(x, y, r, SUN)
+                                   for x, y, r in ((18, 36, 4), (72, 35, 3), (18, 82, 3), (72, 81, 4))],
                 content)
 
 
@@ -74,7 +75,8 @@ def flip(first, second):
 def digit(value):
     """Opaque, to cover the 10 that is printed on the card. Points that keep a combo going are gold."""
     fill = GOLD_LETTERS if value >= 8 else linear(WHITE, GUST)
-    return [rect(0, 0, DIGIT_W, DIGIT_H, CREAM), heading(str(value), DIGIT_W / 2, DIGIT_H / 2 - 1.5, 26, fill, width=2.4)]
+    return [rect(0, 0, DIGIT_W, DIGIT_H, CREAM),
+            heading(str(value), DIGIT_W / 2, DIGIT_H / 2 - 1.5, 26, fill, width=2.4)]
 
 
 sheet("aw_pull.png", 4, 75, 95, map(pull_hint, range(4)))
@@ -93,4 +95,5 @@ sheet("aw_arrowscore_1to2.png", 5, CARD_W, CARD_H, flip(card_front(), card_back(
 sheet("aw_arrowscore_2to1.png", 5, CARD_W, CARD_H, flip(card_back(), card_front()))
 sheet("aw_arrowscore_font.png", 10, DIGIT_W, DIGIT_H, map(digit, range(10)), margin=0)
 picture("aw_arrowscore_past.png", 6, 6, circle(3, 3, 1.7, WHITE, stroke=NAVY, width=0.9))
-picture("aw_arrowscore_now.png", 12, 12, circle(6, 6, 4.6, WHITE, opacity=0.75), circle(6, 6, 2.9, VANE, stroke=NAVY, width=1.2))
+picture("aw_arrowscore_now.png", 12, 12, circle(6, 6, 4.6, WHITE, opacity=0.75),
+        circle(6, 6, 2.9, VANE, stroke=NAVY, width=1.2))

@@ -14,7 +14,8 @@ BOW_W, BOW_ABOVE, BOW_BELOW = 440, 150, 340
 def face():
     """Ten equal rings about the origin."""
     return [circle(0, 0, FACE_RADIUS * (10 - ring) / 10, RING_COLOURS[ring // 2], width=0.3,
-                   stroke=light(NAVY, 0.6) if ring in (1, 3) else dark(RING_COLOURS[ring // 2], 0.4)) for ring in range(10)]
+                   stroke=light(NAVY, 0.6) if ring in (1, 3) else dark(RING_COLOURS[ring // 2], 0.4))
+            for ring in range(10)]
 
 
 def target():
@@ -41,7 +42,7 @@ def _limbs():
 def _riser():
     body = ("M-58-30H-41L-40 34Q-38 62-22 74L-6 77Q-3 82-8 86Q-20 90-20 104L-22 134Q-30 146-31 170H-51Q-52 142-44 126"
             "L-43 96Q-58 70-58 36Z")
-    return [outlined(NAVY, 1.6, rect(-44, -2, 31, 4, SILVER, 1)),
+    return [outlined(NAVY, 0.9, polygon([(-44, -2.6), (-13, -0.4), (-13, 0.4), (-44, 2.6)], SILVER)),
             path(body, linear(light(TRACK, 0.2), dark(TRACK, 0.3), end=(1, 0)), stroke=NAVY, width=2),
             line("M-54.5-24V34Q-54 56-47 74", WHITE, 1.6, opacity=0.55),
             line("M-48 14V32M-46 44Q-44 56-38 66M-40 146L-41 154", dark(TRACK, 0.75), 4.5),
@@ -52,9 +53,11 @@ def _arm():
     shade = dark(SKIN, 0.2)
     forearm = path("M-62 112L-40 140Q-78 190-122 345H-222Q-140 190-62 112Z", SKIN)
     fist = path("M-66 116Q-62 96-44 92L-30 96V136Q-42 146-54 142Z", SKIN)
-    fingers = [rect(-36, y, width, 11, SKIN, 5.5, stroke=NAVY, width=1.6) for y, width in ((126, 19), (116, 22), (106, 23))]
-    return [outlined(NAVY, 2, forearm, fist), path("M-44 143Q-80 192-123 345H-144Q-98 200-52 142Z", shade, opacity=0.6), fingers,
-            path("M-46 105Q-34 106-22 105Q-13 103-15 97Q-18 92-28 93L-44 92", SKIN), line("M-42 106Q-32 107-22 105Q-13 103-15 97Q-18 92-28 93L-44 92", NAVY, 1.8),
+    fingers = [rect(-36, y, width, 11, SKIN, 5.5, stroke=NAVY, width=1.6)
+               for y, width in ((126, 19), (116, 22), (106, 23))]
+    return [outlined(NAVY, 2, forearm, fist), path("M-44 143Q-80 192-123 345H-144Q-98 200-52 142Z", shade, opacity=0.6),
+            fingers,
+            path("M-42 106Q-32 107-22 105Q-13 103-15 97Q-18 92-28 92L-44 91", SKIN, stroke=NAVY, width=1.8),
             path("M-77 126Q-60 132-48 154L-58 171Q-70 148-91 142Z", WHITE, stroke=NAVY, width=2),
             line("M-83 134.5Q-65 140-53.5 161.5", TEAL, 4.5, stroke_linecap="butt"),
             path("M-162 232Q-122 234-92 264L-118 345H-226Z", TEAL, stroke=NAVY, width=2),
@@ -69,11 +72,12 @@ def bow():
 
 def nocked_arrow():
     """Hangs from the sight, with its point far enough below to leave the target clear."""
-    vanes = [path(f"M0 100Q{side * 11} 106 {side * 14} 126L0 122Z", VANE) for side in (-1, 1)]
-    return [outlined(NAVY, 1.3, polygon([(-1, 66), (1, 66), (2.6, 128), (-2.6, 128)], SUN),
+    vanes = [path(f"M0 100L{side * 7} 109L{side * 9} 127L0 120Z", VANE) for side in (-1, 1)]
+    return [outlined(NAVY, 1.3, polygon([(-1, 66), (1, 66), (2, 128), (-2, 128)], SUN),
                      path("M0 56L3.6 68L0 66L-3.6 68Z", SILVER), vanes),
-            polygon([(-1.8, 98), (1.8, 98), (2.6, 128), (-2.6, 128)], SUN, stroke=NAVY, width=0.8),
-            path("M0 102Q2.4 112 1.6 122H-1.6Q-2.4 112 0 102Z", WHITE), circle(0, 128, 3.4, BLUE, stroke=NAVY, width=1.3)]
+            line("M-7 113L0 106L7 113M-8 120L0 113L8 120", dark(VANE, 0.35), 0.9),
+            polygon([(-1.5, 98), (1.5, 98), (2, 128), (-2, 128)], SUN, stroke=NAVY, width=0.8),
+            rect(-2.6, 124, 5.2, 7, BLUE, 2, stroke=NAVY, width=1.2)]
 
 
 def arrow_tail():

@@ -6,7 +6,7 @@ from kit.palette import BLUE, NAVY, RUBY, SILVER, SKIN, SLATE, SUN, WHITE, WOOD,
 from kit.recipes import picture, sheet
 from kit.svg import arc, at, box, circle, ellipse, line, linear, outlined, path, polar, polygon
 
-LEFT, RIGHT = "#4FD860", "#FF5147"
+LEFT, RIGHT = "#4FD860", "#FF6257"
 AIM = 55
 GUN_W, GUN_H = 280, 124
 # The gun turns about a point below the screen; at this angle it points at a sight.
@@ -16,26 +16,31 @@ GUN_TURN = 20
 def gun():
     """Drawn upwards from the point it turns about."""
     steel = linear((0, dark(SLATE, 0.45)), (0.4, light(SLATE, 0.55)), (0.65, SLATE), (1, dark(SLATE, 0.6)), end=(1, 0))
-    barrels = [at(0, 0, path("M0-134Q5-140 10.5-134L23-48H0Z", steel, stroke=NAVY, width=1.8), scale=(side, 1))
+    barrels = [at(0, 0, path("M0-138Q4.5-143 9-138L22-48H0Z", steel, stroke=NAVY, width=1.8), scale=(side, 1))
                for side in (-1, 1)]
-    forend = path("M-17-110Q0-118 17-110Q24-106 26-96L37-30H-37L-26-96Q-24-106-17-110Z",
+    forend = path("M-12-113H12Q21-112 23-104L40-30H-40L-23-104Q-21-112-12-113Z",
                   linear(light(WOOD, 0.15), WOOD, dark(WOOD, 0.3), end=(1, 0)), stroke=NAVY, width=2)
-    fingers = [at(23.5 + row * 1.7, -98 + row * 9.5, box(0, 0, 17, 9.5, SKIN, 4.7, stroke=NAVY, width=1.6), rotate=-18)
+    fingers = [at(28 + row * 2, -96 + row * 9.5, box(0, 0, 17, 9.5, SKIN, 4.7, stroke=NAVY, width=1.6), rotate=-18)
                for row in range(4)]
-    arm = [outlined(NAVY, 1.8, path("M-20-92Q-42-92-48-72L-100-10L-60 14L-20-46Z", SKIN)),
-           path("M-58-64Q-38-58-27-34L-60 22L-116-4Z", BLUE, stroke=NAVY, width=2), line("M-60-57Q-43-51-33-31", WHITE, 4)]
-    thumb = path("M-36-72Q-33-86-27-100Q-22-107-17-102Q-15-96-19-84Q-21-70-28-62", SKIN, stroke=NAVY, width=1.6)
-    breech = path("M-27-52Q-14-62 0-54Q14-62 27-52L36 10H-36Z", linear(WHITE, SILVER, SLATE, end=(1, 0)), stroke=NAVY, width=2)
-    return [arm, forend, thumb, fingers, barrels, polygon([(-1.2, -135), (1.2, -135), (3, -54), (-3, -54)], dark(SLATE, 0.6)),
-            circle(0, -138, 2.4, SUN, stroke=NAVY, width=1.2), breech]
+    arm = [outlined(NAVY, 1.8, path("M-20-88Q-46-92-52-76L-104-14L-60 14L-20-46Z", SKIN)),
+           path("M-62-68Q-40-62-27-34L-60 22L-120-6Z", BLUE, stroke=NAVY, width=2),
+           line("M-64-61Q-45-55-33-31", WHITE, 4)]
+    thumb = path("M-42-77Q-39-88-33-98Q-28-104-23-99Q-21-93-25-83Q-27-71-33-63", SKIN, stroke=NAVY, width=1.6)
+    breech = path("M-27-52Q-14-62 0-54Q14-62 27-52L36 10H-36Z", linear(WHITE, SILVER, SLATE, end=(1, 0)), stroke=NAVY,
+                  width=2)
+    return [arm, forend, thumb, fingers, barrels,
+            polygon([(-1.2, -138), (1.2, -138), (3, -54), (-3, -54)], dark(SLATE, 0.6)),
+            circle(0, -141, 2.4, SUN, stroke=NAVY, width=1.2), breech]
 
 
 def aim(colour, frame=0):
     """The corners mark the square in which a dish is hit."""
-    corners = [at(0, 0, line("M15-24.5H21Q24.5-24.5 24.5-21V-15", colour, 2.4), rotate=angle) for angle in range(0, 360, 90)]
+    corners = [at(0, 0, line("M15-24.5H21Q24.5-24.5 24.5-21V-15", colour, 2.8), rotate=angle)
+               for angle in range(0, 360, 90)]
     reach = (12, 10.5, 9, 10.5)[frame]
     ticks = [line([polar(reach + 2, angle), polar(22, angle)], WHITE, 1.6) for angle in range(0, 360, 90)]
-    ring = [line(arc(0, 0, 18.5, angle + 14, angle + 76), colour, 2.2 + (12 - reach) * 0.25) for angle in range(0, 360, 90)]
+    ring = [line(arc(0, 0, 18.5, angle + 14, angle + 76), colour, 2.2 + (12 - reach) * 0.25)
+            for angle in range(0, 360, 90)]
     return [circle(0, 0, 18.5, WHITE, opacity=0.12), outlined(NAVY, 1, corners, ring, ticks),
             circle(0, 0, 1.3, colour, stroke=NAVY, width=0.7)]
 

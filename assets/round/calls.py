@@ -1,7 +1,7 @@
 """The words and bursts that flash over a round."""
 
 from kit.lettering import BLACK, heading, load_face
-from kit.palette import BLUE, GRASS, MAGENTA, NAVY, ORANGE, RUBY, SKY, SUN, TRACK, WHITE, dark, light
+from kit.palette import BLUE, GRASS, MAGENTA, NAVY, RUBY, SKY, SUN, TRACK, VIOLET, WHITE, dark, light
 from kit.recipes import sheet
 from kit.shapes import GOLD_LETTERS, rays, sparkle, star, star_points
 from kit.svg import at, circle, line, linear, mask, outlined, polar, polygon, radial, silhouette
@@ -27,13 +27,13 @@ def ready(frame):
     def pose(index):
         age = frame - index // 2
         hop = 3 if frame - 4 == index else 0
-        return hop, 0 if age < 0 else (0.7, 1.15, 1)[min(age, 2)]
+        return hop, 0 if age < 0 else (0.7, 1.12, 1)[min(age, 2)]
 
     return at(128, 31, banner("READY?", 37, GOLD_LETTERS, pose))
 
 
 def go(frame):
-    streaks = [line([(side * (76 + frame * 5 + abs(y) * -0.3), y), (side * (96 + frame * 8 - abs(y)), y)], WHITE, 3.5)
+    streaks = [line([(side * (76 + frame * 5 - abs(y) * 0.3), y), (side * (96 + frame * 8 - abs(y)), y)], WHITE, 3.5)
                for side in (-1, 1) for y in (-13, 0, 13)]
     return at(128, 31, outlined(NAVY, 1.4, streaks),
               at(0, 0, banner("GO!", 44, LIME_LETTERS, lambda _: (0, 1)), scale=(0.8, 1.04, 0.97, 1)[frame]))
@@ -44,7 +44,7 @@ def time_over(frame):
         return (0, 1.4, 0, -1.4)[(frame + index) % 4], 1
 
     twinkles = [star(x, y, 7 + (frame + index) % 2 * 2.5, rotate=frame * 18)
-                for index, (x, y) in enumerate(((-96, -24), (96, -24), (-112, 12), (112, 12)))]
+                for index, (x, y) in enumerate(((-96, -24), (96, -24), (-110, 14), (110, 14)))]
     return at(125, 51, twinkles, at(0, -23, banner("TIME", 34, GOLD_LETTERS, wave)),
               at(0, 22, banner("OVER!", 37, linear(light(TRACK, 0.45), RUBY), wave)))
 
@@ -52,9 +52,10 @@ def time_over(frame):
 def combo(frame):
     """The count is written 20 points above the middle of the frame."""
     size, fade = (0.55, 1.06, 0.96, 1, 1, 1.02)[frame], (1, 1, 1, 1, 0.9, 0.5)[frame]
-    burst = [polygon(star_points(0, 0, 40, 0.74, 11), linear(ORANGE, MAGENTA), stroke=NAVY, width=2),
-             polygon(star_points(0, 0, 31, 0.74, 11), WHITE, opacity=0.25)]
-    sparks = [sparkle(*polar(34 + frame * 2.2, angle), 6.5 - frame * 0.7, light(SUN, 0.6)) for angle in range(-60, 300, 60)]
+    burst = [polygon(star_points(0, 0, 40, 0.74, 11), linear(MAGENTA, VIOLET), stroke=NAVY, width=2),
+             polygon(star_points(0, 0, 31, 0.74, 11), WHITE, opacity=0.2)]
+    sparks = [sparkle(*polar(34 + frame * 2.2, angle), 6.5 - frame * 0.7, light(SUN, 0.6))
+              for angle in range(-60, 300, 60)]
     return at(60, 49, at(0, 0, at(0, 0, burst, rotate=frame * 4), heading("COMBO", 0, 19, 13.5, slant=8), scale=size),
               frame and sparks, opacity=fade)
 
@@ -69,7 +70,8 @@ def shield(frame):
     return at(80, 80, halo(72, SKY, spread * 30),
               circle(0, 0, 46 + spread * 30, None, stroke=WHITE, width=4.5 - spread * 3.5, opacity=1 - spread),
               at(0, -4, SIGNS["shield"], scale=3.5 + 0.3 * abs(1 - 2 * spread)),
-              [sparkle(*polar(54, angle + spread * 90), 5 + (frame + angle // 90) % 2 * 3) for angle in range(0, 360, 90)],
+              [sparkle(*polar(54, angle + spread * 90), 5 + (frame + angle // 90) % 2 * 3)
+               for angle in range(0, 360, 90)],
               heading("SAVED!", 0, 42, 14, linear(WHITE, light(BLUE, 0.6)), slant=8))
 
 

@@ -2,13 +2,14 @@
 
 import math
 
+from hub.frames import DEEP
 from kit.lettering import heading, text
 from kit.palette import BLUE, GRASS, MAGENTA, NAVY, ORANGE, RUBY, SILVER, SKY, SUN, WHITE, dark, light, mix
 from kit.recipes import picture, sheet
 from kit.shapes import GOLD_LETTERS, coin, sparkle, star_points
 from kit.svg import arc, at, box, circle, clip, ellipse, line, linear, outlined, polar, polygon, rect
 
-DEEP = "#2A4A7B"
+ALARM = "#FF4545"
 FEVER_FILL = linear(SUN, ORANGE, MAGENTA, end=(1, 0))
 GAUGE_W, GAUGE_H = 170, 13
 COIN_FRAMES = 6
@@ -30,9 +31,9 @@ def clock(*drawing, **style):
 
 
 def ringing(side):
-    waves = [line(arc(0, 0, radius, middle - 11, middle + 11), WHITE, 1.8)
-             for radius in (32.5, 37.5) for middle in (270 + side * 70,)]
-    return clock(outlined(NAVY, 1, waves), stopwatch(RUBY, light(RUBY, 0.1) if side > 0 else "#B01446"), rotate=side * 7)
+    middle = 270 + side * 70
+    waves = [line(arc(0, 0, radius, middle - 11, middle + 11), WHITE, 1.8) for radius in (32.5, 37.5)]
+    return clock(outlined(NAVY, 1, waves), stopwatch(ORANGE, ALARM if side > 0 else RUBY), rotate=side * 7)
 
 
 def gauge_back():
@@ -45,7 +46,7 @@ def gauge_front():
     bar = box(0, 0, GAUGE_W, GAUGE_H, FEVER_FILL, 7)
     stripes = [polygon([(x, -7), (x + 6, -7), (x - 1, 7), (x - 7, 7)], WHITE, opacity=0.16) for x in range(-84, 96, 12)]
     return [bar, clip(bar, stripes), box(0, -3.6, GAUGE_W - 9, 2.6, WHITE, 1.3, opacity=0.45),
-            text("FEVER", 0, 0, 7.5, tracking=0.25, outline=dark(MAGENTA, 0.6), width=1)]
+            text("FEVER", 0, 0, 7.5, tracking=0.25, outline=NAVY, width=1)]
 
 
 def spinning_coin(frame):
@@ -70,7 +71,7 @@ def side_mask():
 picture("ui_time1.png", 85, 75, clock(stopwatch(SUN, BLUE)))
 sheet("ui_time2.png", 2, 85, 75, map(ringing, (-1, 1)))
 picture("ui_time3.png", 85, 75,
-        clock(stopwatch(SUN, GRASS), heading("BONUS", 0, -5, 10, GOLD_LETTERS), heading("TIME", 0, 8, 8.5)))
+        clock(stopwatch(SUN, GRASS), heading("BONUS", 0, -4.5, 8, GOLD_LETTERS), heading("TIME", 0, 6.5, 8)))
 picture("ui_zerobar_back.png", 180, 23, at(90, 11.5, gauge_back()))
 picture("ui_zerobar_front.png", GAUGE_W, GAUGE_H, at(GAUGE_W / 2, GAUGE_H / 2, gauge_front()))
 picture("ui_gold.png", 64, 24, rect(10, 3.5, 52, 17, WHITE, 8.5, stroke=NAVY, width=1.6),

@@ -27,13 +27,18 @@ def _confetti():
             polygon(star_points(x, y, chance.uniform(2, 3.4)), SUN, opacity=0.5) for index, (x, y) in enumerate(places)]
 
 
+def _spotlights():
+    beam = polygon([(-2, 0), (2, 0), (17, -125), (-17, -125)], linear((0, SUN, 0), (1, light(SUN), 0.4)))
+    return [at(x, FLOOR, beam, rotate=lean) for x, lean in ((6, 14), (44, -16), (W - 44, 16), (W - 6, -14))]
+
+
 def backdrop():
     tiles = [polygon([(120 + x, FLOOR), (132 + x, FLOOR), (120 + (x + 12) * 1.7, H), (120 + x * 1.7, H)], MAGENTA,
                      opacity=0.35) for x in range(-126, 120, 24)]
-    return [rect(0, 0, W, H, radial((0, "#35176E"), (0.5, "#64209A"), (1, "#D92FA6"), centre=(0.5, 0.3), radius=0.72)),
-            rays(120, 45, 220, light(MAGENTA, 0.2), 14, opacity=0.16),
-            rect(0, 98, W, FLOOR - 98, linear((0, MAGENTA, 0), (0.5, "#FF5F7A", 0.65), (1, ORANGE, 1))),
-            _confetti(), _fans(FLOOR - 5, "#C22C8E", 0.85, 1), _fans(FLOOR, "#6E1C86", 1, 2),
+    return [rect(0, 0, W, H, radial((0, "#1F1558"), (0.55, "#451A86"), (1, "#C22AA4"), centre=(0.5, 0.3), radius=0.72)),
+            rays(120, 45, 220, light(MAGENTA, 0.2), 14, opacity=0.14),
+            rect(0, 104, W, FLOOR - 104, linear((0, MAGENTA, 0), (0.5, "#FF5F7A", 0.65), (1, ORANGE, 1))),
+            _spotlights(), _confetti(), _fans(FLOOR - 5, "#C22C8E", 0.85, 1), _fans(FLOOR, "#6E1C86", 1, 2),
             rect(0, FLOOR, W, H - FLOOR, linear("#4A1A7E", "#2C1460")), tiles, rect(0, FLOOR, W, 1, SUN)]
 
 

@@ -12,13 +12,15 @@ def _shaded(body, *details):
 
 
 def flag(colour):
-    return [line("M0 0V-98", CREAM, 2.6), path("M1-96Q12-100 22-92T44-84Q32-78 22-78T1-70Z", colour), circle(0, -99, 2.8, SUN)]
+    return [line("M0 0V-98", CREAM, 2.6), path("M1-96Q12-100 22-92T44-84Q32-78 22-78T1-70Z", colour),
+            circle(0, -99, 2.8, SUN)]
 
 
 def tent(colour):
     stripes = [polygon([(0, -88), (x, -46), (x + 16, -46)], colour) for x in range(-56, 56, 32)]
     scallops = [circle(x, -46, 8, colour if index % 2 == 0 else WHITE) for index, x in enumerate(range(-48, 49, 16))]
-    return [_shaded(rect(-48, -48, 96, 48, CREAM), path("M0-44Q-4-14-20 0H20Q4-14 0-44Z", dark(colour, 0.55))), scallops,
+    return [_shaded(rect(-48, -48, 96, 48, CREAM), path("M0-44Q-4-14-20 0H20Q4-14 0-44Z", dark(colour, 0.55))),
+            scallops,
             polygon([(0, -88), (56, -46), (-56, -46)], WHITE), stripes, at(0, -86, flag(colour), scale=0.22)]
 
 
@@ -37,10 +39,10 @@ def lantern(post, paper=LAMPLIGHT):
 def pagoda(wall, roof):
     floors = []
     for base, half in ((0, 26), (-27, 20), (-52, 14)):
+        eaves = (f"M{-half - 15}-23Q{-half}-21 {-half * 0.4}-32H{half * 0.4}Q{half}-21 {half + 15}-23"
+                 f"Q{half + 10}-16 {half}-17H{-half}Q{-half - 10}-16 {-half - 15}-23Z")
         floors += [rect(-half, base - 20, 2 * half, 20, wall), rect(-half * 0.6, base - 15, half * 1.2, 11, CREAM),
-                   rect(-1, base - 15, 2, 11, wall),
-                   at(0, base, path(f"M{-half - 15}-23Q{-half}-21 {-half * 0.4}-32H{half * 0.4}Q{half}-21 {half + 15}-23"
-                                    f"Q{half + 10}-16 {half}-17H{-half}Q{-half - 10}-16 {-half - 15}-23Z", roof))]
+                   rect(-1, base - 15, 2, 11, wall), at(0, base, path(eaves, roof))]
     return [line("M0-80V-100", SUN, 2), floors]
 
 
@@ -91,7 +93,8 @@ def hay_bale():
 def snowman():
     return [line("M-18-50L-42-66M18-50L42-62", "#6A4A3C", 3), _shaded(circle(0, -24, 27, "#EEF4FF")),
             _shaded(circle(0, -62, 19, "#EEF4FF")), line("M-15-47Q0-40 15-47M9-44L13-28", TRACK, 6),
-            rect(-11, -98, 22, 20, NAVY, 2), line("M-17-78H17", NAVY, 4), polygon([(0, -64), (-17, -59), (0, -58)], "#FF8F1F"),
+            rect(-11, -98, 22, 20, NAVY, 2), line("M-17-78H17", NAVY, 4),
+            polygon([(0, -64), (-17, -59), (0, -58)], "#FF8F1F"),
             [circle(x, y, 2.1, NAVY) for x, y in ((-7, -68), (6, -68), (-2, -30), (-2, -19))]]
 
 

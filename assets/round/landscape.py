@@ -27,7 +27,8 @@ def band(top, bottom, *colours):
 
 def glowing(x, y, r, colour):
     """The sun or the moon."""
-    return [circle(x, y, r * 4, radial((0.2, colour, 0.55), (1, colour, 0))), circle(x, y, r * 1.35, colour, opacity=0.3),
+    return [circle(x, y, r * 4, radial((0.2, colour, 0.55), (1, colour, 0))),
+            circle(x, y, r * 1.35, colour, opacity=0.3),
             circle(x, y, r, colour)]
 
 
@@ -45,7 +46,8 @@ def aurora(course, colour):
 
 def wisp(x, y, w, colour, opacity=0.6):
     """A long evening cloud."""
-    return at(x, y, rect(-50, 0, 100, 6, colour, 3), rect(-28, -5, 46, 7, colour, 3.5), rect(-5, 5, 68, 4.5, colour, 2.3),
+    return at(x, y, rect(-50, 0, 100, 6, colour, 3), rect(-28, -5, 46, 7, colour, 3.5),
+              rect(-5, 5, 68, 4.5, colour, 2.3),
               scale=w / 100, opacity=opacity)
 
 
@@ -59,7 +61,8 @@ def hills(y, rise, fill, seed, length=70, bottom=H):
 def peak(x, base, w, h, colour, snow=WHITE):
     body = polygon([(-50, 0), (-31, -42), (-24, -46), (-11, -84), (0, -100), (9, -86), (15, -82), (28, -44), (36, -36),
                     (50, 0)], colour)
-    cap = polygon([(-30, -100), (30, -100), (24, -56), (14, -67), (9, -55), (1, -69), (-7, -57), (-12, -68), (-24, -54)], snow)
+    cap = polygon([(-30, -100), (30, -100), (24, -56), (14, -67), (9, -55), (1, -69), (-7, -57), (-12, -68),
+                   (-24, -54)], snow)
     shade = polygon([(0, -100), (-2, -76), (6, -58), (1, -36), (12, 0), (60, 0), (60, -100)], "#3A4FA8", opacity=0.17)
     return at(x, base, body, clip(body, snow and cap, shade), scale=(w / 100, h / 100))
 
@@ -92,7 +95,8 @@ def strewn(things, top, bottom, count, height, keep_clear=lambda x, y: False):
     """Small things over the ground, growing to `height` at the bottom."""
     chance = random.Random(count)
     places = sorted((chance.uniform(top, bottom), chance.uniform(0, W)) for _ in range(count))
-    return [stand(chance.choice(things), x, y, height * (0.25 + 0.75 * (y - top) / (bottom - top)), chance.random() < 0.5)
+    return [stand(chance.choice(things), x, y, height * (0.25 + 0.75 * (y - top) / (bottom - top)),
+                  chance.random() < 0.5)
             for y, x in places if not keep_clear(x, y)]
 
 
@@ -109,7 +113,8 @@ def broadleaf(colour, bark=BARK):
 
 
 def bush(colour, bloom=None):
-    flowers = [circle(x, y, 5, bloom) for x, y in ((-56, -30), (-30, -52), (-8, -72), (4, -36), (28, -60), (54, -30), (-26, -20))]
+    flowers = [circle(x, y, 5, bloom) for x, y in ((-56, -30), (-30, -52), (-8, -72), (4, -36), (28, -60), (54, -30),
+                                                   (-26, -20))]
     return [clip(rect(-100, -110, 200, 110, WHITE), _foliage(((-48, -22, 34), (48, -20, 32), (0, -42, 52)), colour)),
             bloom and flowers]
 
@@ -124,7 +129,8 @@ def pine(colour, snow=None):
 
 
 def palm(colour, bark="#B98852"):
-    frond = [path("M0 0Q22-20 48 8L39 3L38 7L30 0L27 5L20-1L15 3Z", colour), line("M0 0Q23-13 46 6", dark(colour, 0.2), 0.8)]
+    frond = [path("M0 0Q22-20 48 8L39 3L38 7L30 0L27 5L20-1L15 3Z", colour),
+             line("M0 0Q23-13 46 6", dark(colour, 0.2), 0.8)]
     crown = [at(0, 0, at(0, 0, frond, rotate=angle), scale=(side * size, size))
              for angle, size in ((38, 0.7), (4, 0.9), (-32, 0.82), (-64, 0.6)) for side in (-1, 1)]
     trunk = path("M-5 0Q-4-48 14-82L19-80Q4-46 5 0Z", bark)
@@ -134,14 +140,16 @@ def palm(colour, bark="#B98852"):
 
 def acacia(colour, bark):
     return [line("M0 0Q2-30-4-46Q-16-60-34-74M-2-42Q14-56 34-70M-4-46Q0-66 2-84", bark, 4.5),
-            [path(f"M{x - w} {y}Q{x - w * 0.7} {y - 15} {x} {y - 16}Q{x + w * 0.7} {y - 15} {x + w} {y}Q{x} {y + 6} {x - w} {y}Z", tone)
-             for x, y, w, tone in ((-36, -73, 34, dark(colour, 0.15)), (38, -69, 32, dark(colour, 0.15)), (0, -83, 46, colour))]]
+            [at(x, y, path("M-40 0Q-28-15 0-16Q28-15 40 0Q0 6-40 0Z", tone), scale=(w / 40, 1))
+             for x, y, w, tone in ((-36, -73, 34, dark(colour, 0.15)), (38, -69, 32, dark(colour, 0.15)),
+                                   (0, -83, 46, colour))]]
 
 
 def cactus(colour):
     course = "M0-6V-90M0-36H-15Q-23-36-23-44V-64M0-50H14Q22-50 22-58V-76"
     return [line(course, dark(colour, 0.22), 15), at(-2, -1, line(course, colour, 10)),
-            at(-3.5, -1, line("M0-8V-88M-23-46V-63M22-60V-75", light(colour, 0.3), 1.6)), circle(2, -98, 3.4, "#FF7BAC")]
+            at(-3.5, -1, line("M0-8V-88M-23-46V-63M22-60V-75", light(colour, 0.3), 1.6)),
+            circle(2, -98, 3.4, "#FF7BAC")]
 
 
 def rock(colour):

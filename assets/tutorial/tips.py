@@ -1,14 +1,14 @@
 """Tips that hold for more than one event."""
 
 from kit.lettering import heading
-from kit.palette import MAGENTA, NAVY, ORANGE
+from kit.palette import MAGENTA, NAVY, VIOLET
 from kit.shapes import star_points
 from kit.svg import linear, polygon
 from tutorial.page import Tip
 
 
 def badge(word):
-    return [polygon(star_points(0, 0, 13, 0.76, 10), linear(ORANGE, MAGENTA), stroke=NAVY, width=1.2),
+    return [polygon(star_points(0, 0, 13, 0.76, 10), linear(MAGENTA, VIOLET), stroke=NAVY, width=1.2),
             heading(word, 0, -0.4, 8.5)]
 
 
