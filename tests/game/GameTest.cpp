@@ -49,7 +49,9 @@ std::string pageOf(const std::string& gameCode) {
 
 }  // namespace
 
-GameTest::GameTest() : server_(clock()) {}
+GameTest::GameTest() : server_(clock()) {
+    java_.script("getUTF8String", [](const ScriptedJava::Call& call) { return english(call.text(0)); });
+}
 
 GameTest::~GameTest() {
     server_.setHolding(false);

@@ -9,6 +9,7 @@
 #include "game/TestServer.h"
 #include "shell/state/GameSystem.h"
 #include "support/EngineTest.h"
+#include "support/ScriptedJava.h"
 
 class Player;
 
@@ -53,11 +54,14 @@ public:
     static std::string english(const std::string& key);
 
     TestServer& server() { return server_; }
+    // It has the English texts.
+    ScriptedJava& java() { return java_; }
 
 protected:
     void beforeFrame() override;
 
 private:
+    ScriptedJava java_;
     TestServer server_;
     bool launched_ = false;
 };
