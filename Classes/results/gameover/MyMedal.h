@@ -3,8 +3,13 @@
 #include "engine/scene/Layer.h"
 #include "shell/hub/UIColleague.h"
 
-// An outline: not built yet.
+// The player's medals, and the sum of the four events' weekly bests.
 class MyMedal final : public engine::Layer, public HubPanel<MyMedal> {
 public:
-    void init() {}
+    void init();
+    // Reads the figures from the store again.
+    void syncInfo();
+
+private:
+    engine::Node* back_ = nullptr;
 };

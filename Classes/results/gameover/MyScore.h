@@ -1,12 +1,19 @@
 #pragma once
 
+#include <string>
+
 #include "engine/scene/Layer.h"
 #include "shell/hub/UIColleague.h"
 
-// An outline: not built yet.
+// The round's score beside the player's records, with the medal that its weekly rank has earned.
 class MyScore final : public engine::Layer, public HubPanel<MyScore> {
 public:
-    void init() {}
-    void showJudgeOnGameOver(const std::string& /*judge*/, int /*rank*/, int /*score*/, int /*best*/,
-                             int /*weeklyBest*/) {}
+    void init();
+    // Also counts the medal.
+    void showJudgeOnGameOver(const std::string& verdict, int rank, int score, int best, int weeklyBest);
+
+private:
+    void awardMedal(int rank);
+
+    engine::Node* back_ = nullptr;
 };
