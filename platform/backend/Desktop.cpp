@@ -19,18 +19,14 @@ namespace {
 
 using namespace engine;
 
-// With no display SDL falls back on a driver that shows nothing, which is right only when that was asked for.
-bool hasDisplay() {
-    const char* driver = SDL_GetCurrentVideoDriver();
-    if (!driver) {
-        return false;
-    }
-    const std::string_view name = driver;
-    return std::getenv("SDL_VIDEODRIVER") != nullptr || (name != "offscreen" && name != "dummy");
+// Left to itself, SDL answers a missing display with complaints and then a driver that shows nothing. SDL_VIDEODRIVER
+// still overrides this.
+void chooseVideoDrivers() {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, std::getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
 }
 
 WindowHandle openWindow(const Desktop::Options& options) {
-    if (!hasDisplay()) {
+    if (!SDL_GetCurrentVideoDriver()) {
         throw std::runtime_error("cannot open a window: there is no display");
     }
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -112,6 +108,7 @@ struct Desktop::Parts {
 
 Desktop::Desktop(const Options& options) {
     installHeadlessDevice(options.assetDirectory, options.writableDirectory);
+    chooseVideoDrivers();
     parts_ = std::make_unique<Parts>(options);
     SDL_ShowWindow(parts_->window.get());
     SDL_StopTextInput();

@@ -30,6 +30,17 @@ Color premultiplied(Color color) {
     return {scaled(color.r), scaled(color.g), scaled(color.b), color.a};
 }
 
+// The software renderer copies any quad with upright edges as an unturned picture, a quarter turn included.
+void skewTurnedQuads(std::span<SDL_Vertex> vertices) {
+    constexpr float kUnseen = 0.01F;
+    for (std::size_t first = 0; first < vertices.size(); first += DrawList::kVerticesPerQuad) {
+        SDL_FPoint& corner = vertices[first + 1].position;
+        if (corner.y != vertices[first].position.y) {
+            corner = {corner.x + kUnseen, corner.y + kUnseen};
+        }
+    }
+}
+
 int pixels(float points) {
     return static_cast<int>(points * kPixelsPerPoint);
 }
@@ -90,6 +101,9 @@ void SdlRenderer::convertVertices(const DrawList& list) {
         const Color color = premultiplies_ ? premultiplied(vertex.color) : vertex.color;
         vertices_.push_back(
             {logicalPoint(vertex.position), {color.r, color.g, color.b, color.a}, {vertex.uv.x, vertex.uv.y}});
+    }
+    if (!premultiplies_) {
+        skewTurnedQuads(vertices_);
     }
     for (auto quad = quadIndices_.size() / kIndicesPerQuad; quad < vertices_.size() / DrawList::kVerticesPerQuad;
          ++quad) {

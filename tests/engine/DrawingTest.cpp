@@ -25,8 +25,12 @@ public:
 
     void expectPicture(std::initializer_list<Spot> spots) {
         step();
-        for (const Spot& spot : spots) {
-            EXPECT_THAT(pixelAt(spot.point), LooksLike(spot.color)) << "at " << testing::PrintToString(spot.point);
+        const Image image = snapshot();
+        for (const auto& [point, color] : spots) {
+            const Vec2 pixel = point * kPixelsPerPoint;
+            EXPECT_THAT(image.at(static_cast<int>(pixel.x), image.height - 1 - static_cast<int>(pixel.y)),
+                        LooksLike(color))
+                << "at " << testing::PrintToString(point);
         }
     }
 
@@ -112,17 +116,10 @@ TEST_F(Drawing, ClipsDescendantsToEveryRectangleAboveThem) {
     expectPicture({{{120, 30}, kGreen}, {{160, 30}, kBlack}, {{320, 220}, kBlack}, {{300, 100}, kBlue}});
 }
 
-TEST_F(Drawing, ShowsEveryFrameOfASheetWhoseSharesDoNotAddUpExactly) {
-    for (int columns = 1; columns <= 14; ++columns) {
-        const auto sheet = Ref<Texture>::make(Image(40 * columns, 40, kRed));
-        for (const float left : {0.0F, sheet->size().width - 20}) {
-            for (const bool mirrored : {false, true}) {
-                layer->removeAllChildren();
-                layer->addChild(create<Sprite>(SpriteFrame::cut(sheet, {left, 0, 20, 20})))->setMirrored(mirrored);
-                expectPicture({{{5, 5}, kRed}});
-            }
-        }
-    }
+TEST_F(Drawing, ShowsAFrameThatRoundingTakesPastTheEdgeOfItsSheet) {
+    const auto sheet = Ref<Texture>::make(Image(120, 40, kRed));
+    layer->addChild(create<Sprite>(SpriteFrame{sheet, {40, 0, 20.0001F, 20}}));
+    expectPicture({{{5, 5}, kRed}});
 }
 
 TEST_F(Drawing, SendsConsecutiveQuadsOfOneTextureInOneCall) {

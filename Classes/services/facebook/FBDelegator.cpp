@@ -1,6 +1,7 @@
 #include "services/facebook/FBDelegator.h"
 
 #include "engine/core/Immortal.h"
+#include "jni/Guarded.h"
 #include "jni/Strings.h"
 #include "services/facebook/FBConnector.h"
 #include "services/java/EntryPoints.h"
@@ -37,13 +38,13 @@ void FBDelegator::receiveArrayPiece(std::string_view text, int key) {
 }
 
 void Java_com_vorbek_lib_FBConnectorBase_sendFBSingleData(JNIEnv* env, jobject /*caller*/, jstring text, jint key) {
-    FBDelegator::getInstance()->receiveValue(jni::fromJava(*env, text), key);
+    jni::guarded(*env, [&] { FBDelegator::getInstance()->receiveValue(jni::fromJava(*env, text), key); });
 }
 
 void Java_com_vorbek_lib_FBConnectorBase_sendFBLoginInfo(JNIEnv* env, jobject /*caller*/, jstring text, jint key) {
-    FBDelegator::getInstance()->receiveLogin(jni::fromJava(*env, text), key);
+    jni::guarded(*env, [&] { FBDelegator::getInstance()->receiveLogin(jni::fromJava(*env, text), key); });
 }
 
 void Java_com_vorbek_lib_FBConnectorBase_sendFBArrayData(JNIEnv* env, jobject /*caller*/, jstring text, jint key) {
-    FBDelegator::getInstance()->receiveArrayPiece(jni::fromJava(*env, text), key);
+    jni::guarded(*env, [&] { FBDelegator::getInstance()->receiveArrayPiece(jni::fromJava(*env, text), key); });
 }

@@ -1,0 +1,87 @@
+// How the Java host loads the library, gives it a window and runs its frames.
+
+#include <memory>
+#include <optional>
+
+#include "BuildSettings.h"
+#include "backend/Desktop.h"
+#include "engine/core/Immortal.h"
+#include "engine/scene/Director.h"
+#include "foundation/text/RVLog.h"
+#include "jni/Guarded.h"
+#include "jni/Strings.h"
+#include "services/Endpoints.h"
+#include "shell/app/GameApplication.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float kDesignHeight = 320;
+constexpr const char* kHostException = "arvendal/host/HostException";
+
+std::optional<backend::Desktop>& desktop() {
+    static Immortal<std::optional<backend::Desktop>> instance;
+    return *instance;
+}
+
+void takeSurface(int width, int height) {
+    Director& director = Director::get();
+    if (director.hasView()) {
+        Texture::dropAllUploads();
+        return;
+    }
+    const float ratio = static_cast<float>(width) / static_cast<float>(height);
+    RV::RVLog("% %", width, height);
+    RV::RVLog("%", ratio);
+    director.setView({std::trunc(ratio * kDesignHeight), kDesignHeight});
+    director.start(std::make_unique<GameApplication>());
+}
+
+}  // namespace
+
+extern "C" {
+
+JNIEXPORT jint JNI_OnLoad(JavaVM* vm, void* /*reserved*/) {
+    jni::setJavaVM(vm);
+    return JNI_VERSION_1_4;
+}
+
+JNIEXPORT void Java_arvendal_host_Renderer_nativeOpen(JNIEnv* env, jclass /*caller*/, jstring writableDirectory,
+                                                      jint width, jint height) {
+    const auto open = [&] {
+        desktop().emplace(backend::Desktop::Options{.title = "Arvendal",
+                                                    .width = width,
+                                                    .height = height,
+                                                    .assetDirectory = settings::kAssetDirectory,
+                                                    .writableDirectory = jni::fromJava(*env, writableDirectory),
+                                                    .icon = "icon.png"});
+    };
+    jni::guarded(*env, open, kHostException);
+}
+
+JNIEXPORT void Java_arvendal_host_Renderer_nativeSetServer(JNIEnv* env, jclass /*caller*/, jstring url) {
+    const auto point = [&] {
+        Endpoints::setServer(jni::fromJava(*env, url));
+        Endpoints::setPictureHost(Endpoints::server());
+    };
+    jni::guarded(*env, point, kHostException);
+}
+
+JNIEXPORT void Java_arvendal_host_Renderer_nativeInit(JNIEnv* env, jclass /*caller*/, jint width, jint height) {
+    jni::guarded(
+        *env, [&] { takeSurface(width, height); }, kHostException);
+}
+
+JNIEXPORT jboolean Java_arvendal_host_Renderer_nativeFrame(JNIEnv* env, jclass /*caller*/) {
+    bool goesOn = false;
+    jni::guarded(
+        *env, [&] { goesOn = desktop() && desktop()->frame(); }, kHostException);
+    return goesOn ? JNI_TRUE : JNI_FALSE;
+}
+
+JNIEXPORT void Java_arvendal_host_Renderer_nativeClose(JNIEnv* env, jclass /*caller*/) {
+    jni::guarded(
+        *env, [] { desktop().reset(); }, kHostException);
+}
+}

@@ -1,0 +1,48 @@
+package arvendal.host;
+
+import com.vorbek.lib.FBConnectorBase;
+import java.nio.file.Path;
+
+/** The running game with its activity, its window and, unless one is named, its server. One to a process. */
+final class Game implements AutoCloseable {
+    static final int SURFACE_WIDTH = 960;
+    static final int SURFACE_HEIGHT = 640;
+
+    private final LocalServer localServer;
+    private final FBConnectorBase activity;
+
+    /** An empty server address starts a local server. */
+    Game(Path data, String serverUrl, boolean demo) {
+        DataFolder folder = new DataFolder(demo ? data.resolve("demo") : data);
+        localServer = serverUrl.isEmpty() ? new LocalServer(folder, demo) : null;
+        try {
+            activity = new FBConnectorBase(folder, demo ? SocialNetwork.ofSamples(folder) : SocialNetwork.none());
+            System.load(BuildSettings.LIBRARY);
+            Renderer.nativeOpen(folder.path().toString(), SURFACE_WIDTH, SURFACE_HEIGHT);
+            // The server has had until now to come up.
+            Renderer.nativeSetServer(localServer == null ? serverUrl : localServer.awaitUrl());
+            Renderer.nativeInit(SURFACE_WIDTH, SURFACE_HEIGHT);
+        } catch (RuntimeException | LinkageError failure) {
+            stopServer();
+            throw failure;
+        }
+    }
+
+    /** Delivers the waiting answers and runs one frame. Answers false once the game has ended. */
+    boolean frame() {
+        activity.deliverAnswers();
+        return Renderer.nativeFrame();
+    }
+
+    @Override
+    public void close() {
+        Renderer.nativeClose();
+        stopServer();
+    }
+
+    private void stopServer() {
+        if (localServer != null) {
+            localServer.stop();
+        }
+    }
+}

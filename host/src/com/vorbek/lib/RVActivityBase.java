@@ -1,0 +1,85 @@
+package com.vorbek.lib;
+
+import arvendal.host.Browser;
+import arvendal.host.BuildSettings;
+import arvendal.host.DataFolder;
+import arvendal.host.Resources;
+import java.util.ArrayDeque;
+import java.util.Map;
+import java.util.Queue;
+import java.util.UUID;
+
+/** The activity's texts, device facts and links. The library finds the methods of these classes by name. */
+public abstract class RVActivityBase {
+    private static final String DEVICE_ID_FILE = "device-id";
+
+    private final Queue<Runnable> answers = new ArrayDeque<>();
+    private final Map<String, String> texts = Resources.texts();
+    private final String deviceId;
+
+    RVActivityBase(DataFolder folder) {
+        String id = folder.read(DEVICE_ID_FILE).strip();
+        if (id.isEmpty()) {
+            id = UUID.randomUUID().toString();
+            folder.write(DEVICE_ID_FILE, id);
+        }
+        deviceId = id;
+    }
+
+    /** Called between frames. What an answer asks for in its turn waits for the next call. */
+    public final void deliverAnswers() {
+        for (int waiting = answers.size(); waiting > 0; --waiting) {
+            answers.remove().run();
+        }
+    }
+
+    final void answerLater(Runnable answer) {
+        answers.add(answer);
+    }
+
+    public String getUTF8String(String key) {
+        return texts.getOrDefault(key, key);
+    }
+
+    public String getUDID() {
+        return deviceId;
+    }
+
+    public String getUDID(String ignored) {
+        return deviceId;
+    }
+
+    /** The one method that the library also calls from its transfer threads. */
+    public String getDeviceInfo() {
+        return System.getProperty("os.name") + " " + System.getProperty("os.arch");
+    }
+
+    public void otherApp(String link) {
+        Browser.open(link);
+    }
+
+    public void showMoreApps() {
+        Browser.open(BuildSettings.MORE_APPS_LINK);
+    }
+
+    public void showReview() {
+        Browser.open(BuildSettings.REVIEW_LINK);
+    }
+
+    /** No screen asks for a page's text or for a web view, so the desktop has neither, and answers with nothing. */
+    public void getDataFromURL(String url, int key) {
+        answerLater(() -> sendDataFromURL("", key));
+    }
+
+    public void addWebView(String url, int x, int y, int width, int height, int key) {
+        answerLater(() -> sendWebViewData("", key));
+    }
+
+    public void moveWebView(int x, int y) {}
+
+    native void sendDataFromURL(String text, int key);
+
+    native void sendWebViewData(String text, int key);
+
+    native void sendInAppData(String productId, int result, int key);
+}

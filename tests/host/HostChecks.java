@@ -1,0 +1,103 @@
+package arvendal.host;
+
+import com.google.gson.JsonParser;
+import com.vorbek.lib.FBConnectorBase;
+import java.nio.file.Path;
+import java.util.List;
+import java.util.Objects;
+
+/** The half of HostTest.cpp that runs in the Java machine. Takes a check's name and a folder; silent when all is well. */
+final class HostChecks {
+    private HostChecks() {}
+
+    public static void main(String[] arguments) {
+        Path folder = Path.of(arguments[1]);
+        try {
+            switch (arguments[0]) {
+                case "session" -> session(folder);
+                case "network" -> network(new DataFolder(folder));
+                case "facts" -> facts(new DataFolder(folder));
+                default -> throw new AssertionError("no such check");
+            }
+        } catch (AssertionError | RuntimeException | LinkageError failure) {
+            failure.printStackTrace();
+            System.exit(1);
+        }
+        System.exit(0);
+    }
+
+    /** The folder holds the save of a player whom the hub logs in by itself. */
+    private static void session(Path data) {
+        try (Game game = new Game(data, "", true)) {
+            DataFolder folder = new DataFolder(data.resolve("demo"));
+            while (!stored(folder, "FBuserID").equals("sample24") || stored(folder, "KESTRAND_AUID").isEmpty()) {
+                expect(true, game.frame());
+            }
+            Renderer.nativeInit(Game.SURFACE_WIDTH, Game.SURFACE_HEIGHT);
+
+            // Each of these binds one more native entry. Nothing waits for this key.
+            final int key = 9999;
+            FBConnectorBase activity = (FBConnectorBase) FBConnectorBase.getActivity();
+            activity.buyItem("pier1", key);
+            activity.fb_sendScore("sample24", 1, key);
+            activity.getDataFromURL("", key);
+            activity.addWebView("", 0, 0, 0, 0, key);
+            for (int frame = 0; frame < 5; ++frame) {
+                expect(true, game.frame());
+            }
+        }
+        expect(0L, ProcessHandle.current().children().filter(ProcessHandle::isAlive).count());
+    }
+
+    private static void network(DataFolder folder) {
+        SocialNetwork none = SocialNetwork.none();
+        expect("{\"error\":1}", none.logIn());
+        expect(List.of(), none.scores());
+        expect("{\"error\":1,\"id\":\"sample1\"}", none.sendTo("sample1"));
+
+        folder.write("social-network.json", "{\"friends\": [null]}");
+        SocialNetwork first = SocialNetwork.ofSamples(folder);
+        expect("{\"error\":0,\"user\":{\"id\":\"sample24\",\"name\":\"You (sample account)\"}}", first.logIn());
+        expect("{\"error\":0,\"id\":\"sample-request-2\"}", first.removeRequest("sample-request-2"));
+        expect("{\"error\":1,\"id\":\"sample-request-2\"}", first.removeRequest("sample-request-2"));
+        expect("{\"error\":0,\"id\":\"sample6\"}", first.sendTo("sample6"));
+        first.postScore(300000);
+
+        SocialNetwork later = SocialNetwork.ofSamples(folder);
+        later.logIn();
+        expect(List.of("sample-request-1", "sample-request-3"), members(later.requests(), "id"));
+        expect(List.of("778000", "512300", "300000", "266400", "120500", "38200", "-1", "-1"),
+                members(later.scores(), "score"));
+    }
+
+    private static void facts(DataFolder folder) {
+        FBConnectorBase activity = new FBConnectorBase(folder, SocialNetwork.none());
+        expect(activity.getUDID(), new FBConnectorBase(folder, SocialNetwork.none()).getUDID());
+        DataFolder other = new DataFolder(folder.path().resolve("other"));
+        expect(false, activity.getUDID().equals(new FBConnectorBase(other, SocialNetwork.none()).getUDID()));
+
+        expect(true, activity.getUTF8String("Item Number <= 3").contains("three items"));
+        expect("unknown key", activity.getUTF8String("unknown key"));
+        expect(List.of("Free"), members(List.of(activity.getPrice("")), "pier5"));
+
+        expect(true, Browser.isWebAddress("HTTPS://example.com/a?b=c&d=$(e)"));
+        for (String link : List.of("", "file:///etc/passwd", "javascript:x()", "--help", "http:x", "http://a b")) {
+            expect(false, Browser.isWebAddress(link));
+        }
+    }
+
+    private static String stored(DataFolder folder, String key) {
+        var value = JsonParser.parseString(folder.read("defaults.json")).getAsJsonObject().get(key);
+        return value == null ? "" : value.getAsString();
+    }
+
+    private static List<String> members(List<String> objects, String name) {
+        return objects.stream().map(text -> JsonParser.parseString(text).getAsJsonObject().get(name).getAsString()).toList();
+    }
+
+    private static void expect(Object expected, Object actual) {
+        if (!Objects.equals(expected, actual)) {
+            throw new AssertionError("expected " + expected + " but got " + actual);
+        }
+    }
+}

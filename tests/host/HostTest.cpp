@@ -1,0 +1,113 @@
+#include <cstdio>
+#include <filesystem>
+
+#include <sys/wait.h>
+
+#include "engine/device/Device.h"
+#include "engine/device/UserDefaults.h"
+#include "foundation/save/SaveData.h"
+#include "io/Files.h"
+#include "support/EngineTest.h"
+
+using testing::HasSubstr;
+
+namespace {
+
+struct Outcome {
+    int status;
+    std::string output;
+};
+
+// Runs a shell command with no display and no sound card. Its error output counts as output.
+Outcome run(const std::string& command) {
+    const std::string script =
+        "exec 2>&1; unset DISPLAY WAYLAND_DISPLAY XDG_RUNTIME_DIR SDL_VIDEODRIVER JAVA_TOOL_OPTIONS;"
+        "export SDL_AUDIODRIVER=dummy; cd '" BUILD_DIRECTORY "';" +
+        command;
+    FILE* const pipe = popen(script.c_str(), "r");
+    std::string output;
+    for (int byte = 0; (byte = std::fgetc(pipe)) != EOF;) {
+        output += static_cast<char>(byte);
+    }
+    return {WEXITSTATUS(pclose(pipe)), output};
+}
+
+void expectRefusal(const std::string& command, const std::string& reason) {
+    const auto [status, output] = run(command);
+    EXPECT_NE(status, 0) << command;
+    EXPECT_THAT(output, testing::MatchesRegex("arvendal: [^\n]*\n")) << command;
+    EXPECT_THAT(output, HasSubstr(reason)) << command;
+}
+
+class Host : public EngineTest {
+public:
+    std::string game(const std::string& subfolder = "") {
+        return "./java -Darvendal.data='" + writableFolder() + subfolder + "' -jar arvendal-host.jar";
+    }
+
+    void expectSilentCheck(const std::string& name) {
+        const auto [status, output] = run(
+            "SDL_VIDEODRIVER=dummy timeout 120 ./java -Xcheck:jni -cp arvendal-host.jar:tests/arvendal_host_checks.jar "
+            "arvendal.host.HostChecks " +
+            name + " '" + writableFolder() + "'");
+        EXPECT_EQ(status, 0);
+        EXPECT_EQ(output, "");
+    }
+};
+
+TEST(Play, ExplainsItselfAndRefusesABadOptionInOneLine) {
+    const std::string play = "'" SOURCE_DIRECTORY "/play' ";
+    const auto [status, output] = run(play + "--demo --data-dir=here --server http://host:1/ --help");
+    EXPECT_EQ(status, 0);
+    EXPECT_THAT(output, HasSubstr("[--data-dir DIR] [--server URL] [--demo]"));
+
+    expectRefusal(play + "--fast", "--fast");
+    expectRefusal(play + "--data-dir", "needs a folder");
+    expectRefusal(play + "--data-dir --demo", "needs a folder");
+    expectRefusal(play + "--server ftp://host", "http://");
+}
+
+TEST(Library, ExportsItsJniEntryPointsAndNothingElse) {
+    EXPECT_EQ(run("LC_ALL=C " NM_PROGRAM " -D --defined-only -j libarvendal.so").output,
+              "JNI_OnLoad\n"
+              "Java_arvendal_host_Renderer_nativeClose\n"
+              "Java_arvendal_host_Renderer_nativeFrame\n"
+              "Java_arvendal_host_Renderer_nativeInit\n"
+              "Java_arvendal_host_Renderer_nativeOpen\n"
+              "Java_arvendal_host_Renderer_nativeSetServer\n"
+              "Java_com_vorbek_lib_FBConnectorBase_sendFBArrayData\n"
+              "Java_com_vorbek_lib_FBConnectorBase_sendFBLoginInfo\n"
+              "Java_com_vorbek_lib_FBConnectorBase_sendFBSingleData\n"
+              "Java_com_vorbek_lib_RVActivityBase_sendDataFromURL\n"
+              "Java_com_vorbek_lib_RVActivityBase_sendInAppData\n"
+              "Java_com_vorbek_lib_RVActivityBase_sendWebViewData\n"
+              "Java_com_vorbek_lib_RVInAppBase_sendInAppData\n");
+}
+
+TEST_F(Host, SaysInOneLineWhyItCannotStart) {
+    expectRefusal(game(), "no display");
+
+    ASSERT_TRUE(io::replaceFile(writableFolder() + "server.db", std::string(1000, 'x')));
+    expectRefusal(game("server.db/below"), "data folder");
+    expectRefusal("SDL_VIDEODRIVER=dummy " + game(), "game server");
+}
+
+TEST_F(Host, TakesItsServerDownEvenWhenKilled) {
+    const auto [status, output] =
+        run("SDL_VIDEODRIVER=dummy " + game() + " & game=$!; cd '" + writableFolder() + "';" + R"(
+        until [ -e server.db ] || ! kill -0 $game; do sleep 0.05; done
+        server=$(cat /proc/$game/task/*/children)
+        [ "$server" ] && kill -KILL $game &&
+            timeout 60 sh -c "while grep -qs '^State:.[^Z]' /proc/${server% }/status; do sleep 0.05; done")");
+    EXPECT_EQ(status, 0) << output;
+}
+
+TEST_F(Host, KeepsTheSampleNetworkInItsFileAndOtherwiseFailsALogin) {
+    expectSilentCheck("network");
+}
+
+TEST_F(Host, HasAStableDeviceIdTextsAndPricesAndOpensOnlyWebLinks) {
+    expectSilentCheck("facts");
+}
+
+}  // namespace
