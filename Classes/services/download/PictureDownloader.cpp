@@ -46,7 +46,8 @@ public:
         running_ = false;
     }
 
-    void work() {
+    // The worker.
+    void t_function() {
         HttpClient http(
             {.userAgent = kUserAgent, .timeout = kTimeout, .maxBodyBytes = kMaxPictureBytes, .cancelled = &abandoned_});
         while (const std::optional<Job> job = takeJob()) {
@@ -104,7 +105,7 @@ PictureDownloader::~PictureDownloader() {
 }
 
 bool PictureDownloader::fetch(const std::vector<std::string>& urls) {
-    if (queue_->add(urls) && !workers::start([queue = queue_] { queue->work(); })) {
+    if (queue_->add(urls) && !workers::start([queue = queue_] { queue->t_function(); })) {
         queue_->workerDidNotStart();
         return false;
     }

@@ -53,7 +53,7 @@ void Kestrand::setup(const std::string& appId, const std::string& secretKey, con
 
 bool Kestrand::command(std::vector<CommandParam> commands) {
     const int ticket = nextTicket_++;
-    Commands& batch = pending_[ticket];
+    CommandsType& batch = pending_[ticket];
     JsonBox::Object document;
     for (CommandParam& next : commands) {
         const std::string index = std::to_string(batch.size());

@@ -56,7 +56,7 @@ public:
 
 private:
     // By their position in the batch, as text.
-    using Commands = std::map<std::string, CommandParam>;
+    using CommandsType = std::map<std::string, CommandParam>;
 
     bool commandAlone(CommandParam single);
     void receivedCommand();
@@ -66,7 +66,7 @@ private:
     int appVersion_ = 0;
     int protocolVersion_ = 4;
 
-    std::map<int, Commands> pending_;
+    std::map<int, CommandsType> pending_;
     int nextTicket_ = 0;
     std::unique_ptr<Courier> courier_;
 };
