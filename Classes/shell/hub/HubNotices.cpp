@@ -1,0 +1,89 @@
+#include "shell/hub/HubNotices.h"
+
+#include "engine/scene/Sprite.h"
+#include "foundation/text/RVLog.h"
+#include "foundation/widgets/RVModalAlert.h"
+#include "results/promotion/HouseAd.h"
+#include "services/java/ML.h"
+#include "services/java/StorePages.h"
+#include "services/server/Kestrand.h"
+#include "services/server/Replies.h"
+#include "shell/hub/UIMediator.h"
+
+using namespace engine;
+
+namespace {
+
+// Null when the reply is a failure or lists nothing.
+const JsonBox::Value* firstRequest(const JsonBox::Object& reply) {
+    RV::RVLog("%", JsonBox::Value(reply));
+    const JsonBox::Array& list = reply["list"].getArray();
+    return isOk(reply) && !list.empty() ? &list.front() : nullptr;
+}
+
+}  // namespace
+
+HubNotices::~HubNotices() {
+    kestrand->removeCommand(this);
+}
+
+void HubNotices::request() {
+    schedule("imageDown", [this](float) { imageDown(); });
+    kestrand->command({CommandParam("getrequests", {{"category", "housead"}, {"limit", 1}, {"autoremove", true}}, this,
+                                    &HubNotices::finishGetHouseAd),
+                       CommandParam("getrequests", {{"category", "update"}, {"autoremove", false}}, this,
+                                    &HubNotices::finishGetUpdate)});
+}
+
+void HubNotices::finishGetHouseAd(const JsonBox::Object& reply) {
+    const JsonBox::Value* request = firstRequest(reply);
+    if (!request) {
+        hub_.incLoadCount();
+        return;
+    }
+    const JsonBox::Value& ad = (*request)["userdata"];
+    RV::RVLog("%", ad["image"].getString());
+    storeId_ = ad["storeid"].getString();
+    adId_ = ad["aid"].getString();
+    if (!downloader_.fetch({ad["image"].getString()})) {
+        hub_.incLoadCount();
+    }
+}
+
+void HubNotices::imageDown() {
+    for (const PictureDownloader::Picture& picture : downloader_.takeArrived()) {
+        hub_.incLoadCount();
+        if (picture.texture) {
+            HouseAd* popup = HouseAd::node();
+            popup->setAd(create<Sprite>(picture.texture), create<Sprite>(picture.texture), storeId_, adId_);
+            parent()->addChild(popup, kFrontmost);
+        }
+    }
+}
+
+void HubNotices::finishGetUpdate(const JsonBox::Object& reply) {
+    hub_.incLoadCount();
+    const JsonBox::Value* request = firstRequest(reply);
+    if (!request) {
+        return;
+    }
+    const JsonBox::Value& notice = (*request)["userdata"];
+    const int installed = kestrand->getAppVersion();
+    if (installed >= notice["version"].getInt()) {
+        kestrand->command("removerequest", {{"rid", (*request)["rid"].getInt()}});
+    } else if (installed < notice["need"].getInt()) {
+        demandUpdate();
+    } else {
+        RVModalAlert("", ML::key("update"), {{"NO"}, {"OK", this, &HubNotices::UPDATE_OK}});
+    }
+}
+
+void HubNotices::demandUpdate() {
+    RVModalAlert("", ML::key("mustupdate"), {{"OK", this, &HubNotices::UPDATE_OK}});
+}
+
+// There is no way back to the old version: the alert returns every time.
+void HubNotices::UPDATE_OK() {
+    demandUpdate();
+    write_review();
+}
