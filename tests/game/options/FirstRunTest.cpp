@@ -1,0 +1,87 @@
+#include "engine/scene/Director.h"
+#include "engine/ui/TextField.h"
+#include "game/GameTest.h"
+#include "services/server/Kestrand.h"
+#include "shell/options/PlayerName.h"
+
+using namespace engine;
+
+class FirstRun : public GameTest {
+protected:
+    void typeName(const std::string& name) {
+        tap(screen::centreOf(*screen::find<TextField>()));
+        wait(0.4F);
+        type(name);
+    }
+
+    void pressOk() {
+        tapPicture("miniconfig_ok.png");
+        wait(0.4F);
+    }
+};
+
+TEST_F(FirstRun, TakesANameAndAFlagAndThenOpensTheHub) {
+    launch();
+    screenshot("first-run");
+    typeName("가나다라;마바사");
+    screenshot("first-run-typing");
+    EXPECT_EQ(screen::centreOf(*screen::sprite("miniconfig_back.png")).y, 68 + 177);
+
+    pressOk();
+    EXPECT_TRUE(screen::reads(english("selectflag")));
+    EXPECT_EQ(storedText(savekey::kUserName), "");
+    screenshot("first-run-alert");
+    tapText("ok");
+
+    tapPicture("unknown_flag.png");
+    screenshot("flag-picker");
+    ASSERT_FALSE(screen::shows("zw.png"));
+    drag({240, 20}, {240, 300});
+    tapPicture("zw.png");
+    EXPECT_EQ(storedText(savekey::kCountry), "zw");
+
+    pressOk();
+    ASSERT_TRUE(runUntil([] { return screen::shows("main_start.png"); }));
+    EXPECT_EQ(storedText(savekey::kUserName), "가나다라_마바사");
+    EXPECT_EQ(kestrand->getNick(), "가나다라_마바사");
+    EXPECT_EQ(kestrand->getFlag(), "zw");
+    EXPECT_EQ(audio().music, "RetroSpace.mp3");
+}
+
+TEST_F(FirstRun, TakesTouchesWhereTheFormHasSlidTo) {
+    launch();
+    typeName("Ann");
+    tap(screen::centreOf(*screen::find<TextField>()));
+    EXPECT_TRUE(screen::find<TextField>()->isOpen());
+
+    tapPicture("unknown_flag.png");
+    tapPicture("fr.png");
+    wait(0.4F);
+    EXPECT_EQ(screen::centreOf(*screen::sprite("fr.png")), (Vec2{190, 50}));
+    EXPECT_TRUE(screen::reads("Ann"));
+}
+
+TEST_F(FirstRun, RemembersAFlagButStillWantsANameAndQuitsOnTheBackKey) {
+    NSDefault::setCountry("kr");
+    launch();
+    EXPECT_TRUE(screen::shows("kr.png"));
+    pressOk();
+    EXPECT_TRUE(screen::reads(english("nick_length")));
+    pressBackKey();
+    EXPECT_TRUE(Director::get().hasEnded());
+}
+
+TEST_F(FirstRun, StoresOnlyNamesOfOneToEightUtf16Units) {
+    struct Case {
+        const char* typed;
+        const char* stored;
+    };
+    for (const Case& c :
+         {Case{"", ""}, Case{"123456789", ""}, Case{"가나다라마바사아자", ""}, Case{"1234567😀", ""}, Case{"ab\xC3", ""},
+          Case{"\xED\xA0\x80", ""}, Case{"123456😀", "123456😀"}, Case{"가나다라마바사아", "가나다라마바사아"},
+          Case{R"("&'/;=?\)", "________"}, Case{"abc|def", "abc_def"}}) {
+        NSDefault::setUserName("");
+        EXPECT_EQ(storeName(c.typed), *c.stored != '\0') << c.typed;
+        EXPECT_EQ(storedText(savekey::kUserName), c.stored);
+    }
+}
