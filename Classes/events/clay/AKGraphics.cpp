@@ -1,0 +1,77 @@
+#include "events/clay/AKGraphics.h"
+
+#include "engine/actions/Actions.h"
+#include "events/clay/AKGameInfo.h"
+#include "events/records/PlayRecords.h"
+#include "events/round/Combo.h"
+#include "events/round/Round.h"
+#include "foundation/text/RV_Util.h"
+
+using namespace engine;
+
+namespace {
+
+enum Depth { kScenery = -1, kClockIcon = 1, kEffects = 2, kControls = 3, kMissMark = 4, kCoins = 9 };
+
+constexpr int kSceneries = 5;
+constexpr Fever::Placement kGauge{.position = {240, 12}, .z = kControls};
+constexpr RoundGold::Placement kGoldCounter{.icon = {240, 34}, .label = {248, 34}};
+constexpr Vec2 kCoinGoal{240, 40};
+constexpr BothSides<Vec2> kFireMarks{.left = {45, 60}, .right = {435, 60}};
+constexpr ComboStyle kCombo{.place = {85, 250}, .startScale = 0.6F};
+
+constexpr Sheet kExplosion{.file = "ak_dish_bomb.png", .columns = 5, .frames = 5, .size = {95, 95}, .delay = 0.09F};
+constexpr Sheet kMiss{.file = "ak_firefail.png", .columns = 5, .frames = 5, .size = {40, 40}, .delay = 0.08F};
+constexpr int kCoinTurns = 3;
+
+void addScenery(Node& layer) {
+    const std::string file = RV_Util::stringWithFormat("ak_back%d.png", pickScenery(kSceneries));
+    auto* scenery = layer.addChild(create<Sprite>(file), kScenery);
+    scenery->setAnchor({0, 0});
+    scenery->texture()->setFilter(Filter::Nearest);
+}
+
+}  // namespace
+
+AKGraphics::AKGraphics(Node& layer, CommonGame& game, const AKGameInfo& info)
+    : feverBackdrop(layer),
+      clock(layer, layer, kClockIcon, info.INIT_GAME_TIME),
+      fever(layer, kGauge, clock),
+      aims(layer, info.aimScale),
+      score(layer, ScoreCounter::kTopCentre, *akplay),
+      guns(layer),
+      gold(layer, kGoldCounter),
+      pauseButton(addPauseButton(layer, game, kControls)),
+      layer_(layer) {
+    addScenery(layer);
+    layer.addChild(create<Sprite>("ak_leftfire.png"), kFireMarks.left, kEffects);
+    layer.addChild(create<Sprite>("ak_rightfire.png"), kFireMarks.right, kEffects);
+    addSideMasks(layer);
+}
+
+void AKGraphics::showExplosion(Vec2 place) {
+    playOnce(layer_, kExplosion, place, kEffects);
+}
+
+void AKGraphics::showMiss(Side side) {
+    playOnce(layer_, kMiss, aims.position(side), kMissMark);
+}
+
+void AKGraphics::showCombo(int combo) {
+    ::showCombo(layer_, combo, kCombo);
+}
+
+void AKGraphics::showCoins(int count, Vec2 place) {
+    for (int index = 0; index < count; ++index) {
+        auto [spin, coin] = SceneUtil::playAnimation(kCoinSheet, kCoinTurns);
+        ActionPtr flight = act::sequence(coinDeparture(index), act::easeOut(act::moveTo(0.5F, kCoinGoal), 0.8F));
+        layer_.addChild(coin, place, kCoins);
+        coin->run(
+            act::sequence(act::together(std::move(spin), std::move(flight), act::scaleTo(0.8F, 0.5F)), deleteSprite()));
+    }
+}
+
+void AKGraphics::showShieldIcon() {
+    layer_.addChild(create<Sprite>("item_shield1_1.png"), Shield::kPlace, Shield::kZ)
+        ->run(act::sequence(act::blink(0.8F, 3), act::delay(2), act::fadeOut(0.5F), deleteSprite()));
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/Sprite.h"
+#include "events/clay/Side.h"
+#include "game/players/Player.h"
+
+class EngineTest;
+
+// What can be seen of the clay range.
+namespace range {
+
+std::vector<engine::Sprite*> dishes();
+std::vector<engine::Sprite*> birds();
+// Null while the aims are locked.
+engine::Sprite* aim(Side side);
+// How many of the targets are inside that side's aim.
+int countInAim(Side side, const std::vector<engine::Sprite*>& targets);
+bool isLocked();
+bool isInFever();
+// Where to touch to fire that gun.
+engine::Vec2 trigger(Side side);
+
+}  // namespace range
+
+// Never misses: fires whenever a dish is inside an aim, with a finger for each gun. Such a player's fever would never
+// end, so this one stops shooting after so many dishes of each fever, until it is over.
+class ClayPlayer final : public Player {
+public:
+    explicit ClayPlayer(EngineTest& test, int dishesPerFever = 12) : test_(test), dishesPerFever_(dishesPerFever) {}
+
+    void act() override;
+
+    int dishesShot() const { return dishesShot_; }
+
+private:
+    void fireIfOnTarget(Side side);
+
+    EngineTest& test_;
+    int dishesPerFever_;
+    int dishesShot_ = 0;
+    int dishesThisFever_ = 0;
+};
