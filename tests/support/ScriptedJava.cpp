@@ -14,6 +14,7 @@ namespace {
 void deliver(auto entryPoint, const std::string& text, auto... numbers) {
     JNIEnv* const env = jni::env();
     entryPoint(env, nullptr, jni::toJava(*env, text).get(), numbers...);
+    EXPECT_FALSE(jni::clearException(*env)) << "the callback threw";
 }
 
 }  // namespace

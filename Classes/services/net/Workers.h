@@ -13,7 +13,8 @@ bool start(std::function<void()> work);
 // Blocks until every worker has ended, and answers whether they did in time. Not for use inside a frame.
 bool waitUntilIdle(std::chrono::milliseconds timeout);
 
-// Breaks off every transfer, gives the workers a moment to end and refuses new ones. Runs by itself at exit.
+// Breaks off every transfer, gives the workers a moment to end and refuses new ones. Runs by itself at exit,
+// but a Java host calls it earlier, while its VM still lets threads detach.
 void stop();
 bool areStopping();
 

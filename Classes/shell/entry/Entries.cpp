@@ -11,6 +11,7 @@
 #include "jni/Guarded.h"
 #include "jni/Strings.h"
 #include "services/Endpoints.h"
+#include "services/net/Workers.h"
 #include "shell/app/GameApplication.h"
 
 using namespace engine;
@@ -81,6 +82,8 @@ JNIEXPORT jboolean Java_arvendal_host_Renderer_nativeFrame(JNIEnv* env, jclass /
 }
 
 JNIEXPORT void Java_arvendal_host_Renderer_nativeClose(JNIEnv* env, jclass /*caller*/) {
+    // Once the VM is exiting, a worker can no longer detach from it and would hold up the process.
+    workers::stop();
     jni::guarded(
         *env, [] { desktop().reset(); }, kHostException);
 }
