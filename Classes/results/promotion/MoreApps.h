@@ -1,10 +1,42 @@
 #pragma once
 
+#include <string>
+
 #include "engine/scene/Layer.h"
+#include "json/JsonBox.h"
+#include "services/download/PictureDownloader.h"
 #include "shell/hub/UIColleague.h"
 
-// An outline: not built yet.
+// Lists our other apps, opens their store pages, and pays out the gold that trying them has earned.
 class MoreApps final : public engine::ColorLayer, public HubPanel<MoreApps> {
 public:
-    void init() {}
+    ~MoreApps() override;
+
+    void init();
+
+private:
+    struct App {
+        std::string store;
+        std::string id;
+    };
+
+    void finishGetCPIList(const JsonBox::Object& reply);
+    void addRow(std::size_t row, const JsonBox::Value& entry);
+    void fallBack();
+    void imageDown();
+
+    void otherApp(const App& app);
+    void finishAddCpiEvent(const JsonBox::Object& reply);
+    void STORE_OK();
+    void REWARD();
+    void finishRequest(const JsonBox::Object& reply);
+    void CLOSE() const;
+
+    std::string pendingStoreLink_;
+    PictureDownloader icons_;
+
+    engine::Node* back_ = nullptr;
+    engine::Node* menu_ = nullptr;
+    engine::Node* rewardButton_ = nullptr;
+    engine::Node* spinner_ = nullptr;
 };

@@ -1,10 +1,13 @@
 #pragma once
 
-#include "engine/scene/Sprite.h"
-#include "shell/hub/UIColleague.h"
+#include "results/shops/CurrencyShop.h"
 
-// An outline: not built yet.
-class GoldShop final : public engine::Sprite, public HubPanel<GoldShop> {
+// Sells gold for rubies, and leads to the apps that earn gold.
+class GoldShop final : public CurrencyShop<GoldShop> {
 public:
-    void init() {}
+    void init();
+
+private:
+    void buy(std::size_t pack) override;
+    void PIER6() override;
 };

@@ -1,10 +1,15 @@
 #pragma once
 
-#include "engine/scene/Sprite.h"
-#include "shell/hub/UIColleague.h"
+#include "results/shops/CurrencyShop.h"
 
-// An outline: not built yet.
-class HeartShop final : public engine::Sprite, public HubPanel<HeartShop> {
+// Sells hearts, and a day of rounds that use none, for gold.
+class HeartShop final : public CurrencyShop<HeartShop> {
 public:
-    void init() {}
+    void init();
+
+private:
+    void buy(std::size_t pack) override;
+    void PIER6() override;
+    // Takes the gold, or else tells the player that there is too little.
+    bool pay(int gold) const;
 };

@@ -1,10 +1,17 @@
 #pragma once
 
-#include "engine/scene/Sprite.h"
-#include "shell/hub/UIColleague.h"
+#include <string>
 
-// An outline: not built yet.
-class RubyShop final : public engine::Sprite, public HubPanel<RubyShop> {
+#include "results/shops/CurrencyShop.h"
+
+// Sells rubies through the app store, and leads to the gift codes.
+class RubyShop final : public CurrencyShop<RubyShop> {
 public:
-    void init() {}
+    void init();
+
+private:
+    void buy(std::size_t pack) override;
+    void PIER6() override;
+    // Needs no shop: the player has paid, and may have left the hub by the time the store says so.
+    static void finishedPurchase(const std::string& productId, int resultCode);
 };

@@ -13,6 +13,8 @@ public:
 
 protected:
     UIMediator& hub() const { return *mediator_; }
+    // Saves them, and shows as many as the header has room for.
+    void giveHearts(int count) const;
 
 private:
     UIMediator* mediator_ = nullptr;
