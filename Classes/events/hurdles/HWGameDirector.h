@@ -2,8 +2,10 @@
 
 #include "engine/scene/Layer.h"
 
-// An outline: not built yet.
-class HWGameDirector final : public engine::Layer {
+// The root of the hurdles scene. It stays put while the event's layer shakes.
+class HWGameDirector final : public engine::ColorLayer {
 public:
     static HWGameDirector* node() { return engine::create<HWGameDirector>(); }
+
+    HWGameDirector();
 };

@@ -1,0 +1,123 @@
+#include "events/hurdles/GameScene.h"
+
+#include "engine/ui/MenuItem.h"
+#include "events/hurdles/view/HurdleDepth.h"
+#include "events/records/PlayRecords.h"
+#include "events/round/ItemParade.h"
+#include "events/round/Opening.h"
+#include "events/round/Round.h"
+#include "events/round/TimeOver.h"
+#include "shell/common/PauseLayer.h"
+#include "shell/items/EventShops.h"
+
+using namespace engine;
+
+using HWPauseLayer = EventPauseLayer<HurdleShop>;
+
+namespace {
+
+constexpr ParadeIcons kParadeIcons{.item1 = "item_highhurdle1_1.png", .item2 = "item_wideview1_1.png"};
+// The track rushes on to where a fallen runner comes back.
+constexpr float kRushFactor = 6;
+
+}  // namespace
+
+GameScene::GameScene(HurdleMapLayer* map)
+    : gameLayer_(addChild(create<Layer>(), HurdleDepth::kWorld)),
+      uiLayer_(addChild(create<Layer>(), HurdleDepth::kDisplay)),
+      pauseButton_(addPauseButton(*this, *this, HurdleDepth::kPauseButton)),
+      map_(map),
+      runner_(Player1::node()),
+      camera_(*gameLayer_, info_),
+      jump_(*runner_, *map_),
+      clock_(*this, *uiLayer_, HurdleDepth::kClock, info_.INIT_GAME_TIME),
+      fever_(parts(), *uiLayer_),
+      scoring_(parts(), *uiLayer_),
+      contacts_(parts()),
+      falls_(parts()) {
+    beginRound(*this);
+}
+
+RunParts GameScene::parts() {
+    return {*this, info_, *map_, *runner_, camera_, jump_, clock_, shield_, fever_, scoring_};
+}
+
+void GameScene::PAUSE() {
+    openPauseLayer(*this, HWPauseLayer::node());
+}
+
+void GameScene::onTransitionEnded() {
+    hwplay->elapsed = 0;
+    initHurdleMapAndPlayer();
+    setBackground();
+    setTouchEnabled(true);
+    playOpening(*this, [this] { finishGo(); });
+    paradeItems(*this, kParadeIcons);
+    schedule(
+        "displayStatus", [this](float) { displayStatus(); }, kStep);
+}
+
+void GameScene::initHurdleMapAndPlayer() {
+    map_->setInformation(info_);
+    // The map makes its first screen as it comes on stage.
+    gameLayer_->addChild(map_.get());
+    gameLayer_->addChild(runner_.get(), {HWGameInformation::kRunnerX, static_cast<float>(map_->getFirstAttitude())});
+    runner_->rememberFootY();
+}
+
+void GameScene::finishGo() {
+    inputBlocked_ = false;
+    runner_->startRun();
+    schedule("gameTest", [this](float) { gameTest(); });
+}
+
+void GameScene::gameTest() {
+    hwplay->elapsed += kStep;
+
+    map_->createObstacle(camera_.scale());
+    map_->createSprite(camera_.scale());
+    map_->removeSprite();
+
+    moveMap();
+    jump_.moveMan(kStep);
+    moveBackground(info_.speed());
+    camera_.translation(kStep);
+
+    contacts_.crashCheck();
+    falls_.unjiCheck();
+    timeCheck();
+    jump_.resJumpCheck();
+    fever_.drain();
+}
+
+void GameScene::moveMap() {
+    info_.adjustRunSpeed(kStep);
+    const float distance = info_.speed() * (runner_->isDown() ? kRushFactor : 1);
+    map_->setPosition(map_->position() - Vec2{distance, 0});
+}
+
+void GameScene::timeCheck() {
+    fever_.advance(kStep);
+    if (fever_.isOn() ? clock_.stepInFever() : clock_.step()) {
+        setTouchEnabled(false);
+        pauseButton_->setEnabled(false);
+        playTimeOver(*this, HurdleDepth::kEffects, WeekRequest::FailureTexts::Korean);
+    }
+}
+
+void GameScene::displayStatus() {
+    scoring_.updateScoreFnt();
+}
+
+bool GameScene::touchBegan(const Touch& /*touch*/) {
+    if (!inputBlocked_) {
+        jump_.press();
+    }
+    return true;
+}
+
+void GameScene::touchEnded(const Touch& /*touch*/) {
+    if (!inputBlocked_) {
+        jump_.release();
+    }
+}

@@ -1,0 +1,130 @@
+#include "events/hurdles/rules/HurdleScoring.h"
+
+#include <cstdlib>
+
+#include "engine/actions/Actions.h"
+#include "engine/ui/BitmapLabel.h"
+#include "events/hurdles/HWGameInformation.h"
+#include "events/hurdles/rules/HurdleFever.h"
+#include "events/hurdles/track/HurdleMapLayer.h"
+#include "events/hurdles/view/HurdleDepth.h"
+#include "events/records/PlayRecords.h"
+#include "events/records/RecordStore.h"
+#include "events/round/Combo.h"
+#include "events/round/Round.h"
+#include "foundation/sound/RVSoundEngine.h"
+#include "foundation/text/RVLog.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kPointsPerCombo = 100;
+constexpr int kFeverFactor = 2;
+constexpr int kPraiseEvery = 5;
+constexpr int kShoutEvery = 10;
+constexpr int kHurdleGold = 2;
+constexpr int kGroundGold = 4;
+
+constexpr ComboStyle kHurdleCombo{.place = {85, 50}, .startScale = 0.3F};
+constexpr ComboStyle kGroundCombo{.place = kHurdleCombo.place, .startScale = 0.3F, .burstScale = 0.75F};
+constexpr Vec2 kRecordMarkPlace{68, 308};
+constexpr int kRecordMarkZ = 15;
+
+// Coins swing through a point near the first on their way to the second.
+constexpr Vec2 kCoinBend{200, 50};
+constexpr Vec2 kCoinGoal{460, 20};
+constexpr int kCoinBendSpread = 50;
+
+int weeklyBest() {
+    return HWSaveData.getWeeklyMaxScore().score;
+}
+
+// Loads two fonts before the run, by labels that are never seen.
+void warmUpFonts(Node& layer) {
+    layer.addChild(create<BitmapLabel>("+333", "hw_bonusfont.fnt"))->setVisible(false);
+    auto* combo = layer.addChild(create<BitmapLabel>(std::to_string(hwplay->combo), "hw_combo.fnt"), 12);
+    combo->setVisible(false);
+    combo->setScale(0.6F);
+    combo->run(act::sequence(act::scaleTo(0.3F, 1), act::fadeOut(0.3F), deleteSprite()));
+}
+
+}  // namespace
+
+HurdleScoring::HurdleScoring(const RunParts& run, Node& display)
+    : run_(run),
+      display_(display),
+      counter_(display, ScoreCounter::kTopCentre, *hwplay),
+      gold_(run.layer, RoundGold::kBottomRight),
+      recordMark_(display.addChild(create<Sprite>("hw_max.png"), kRecordMarkPlace, kRecordMarkZ)) {
+    warmUpFonts(run.layer);
+    if (weeklyBest() != 0 && hwplay->score >= weeklyBest()) {
+        recordMark_->run(act::blink(1, 5));
+    } else {
+        recordMark_->setVisible(false);
+    }
+}
+
+// The score that starts a fever counts double already, but drops no gold.
+void HurdleScoring::onHurdleScore() {
+    dropGoldInFever(kHurdleGold);
+    extendCombo();
+    run_.fever.onScore();
+    showCombo(display_, hwplay->combo, kHurdleCombo);
+    addPoints();
+    RV::RVLog("%d -----", static_cast<int>(hwplay->score));
+}
+
+// Here the score that starts a fever drops gold too.
+void HurdleScoring::onGroundScore() {
+    run_.fever.onScore();
+    dropGoldInFever(kGroundGold);
+    extendCombo();
+    addPoints();
+    showCombo(display_, hwplay->combo, kGroundCombo);
+}
+
+void HurdleScoring::breakCombo() {
+    hwplay->combo = 0;
+    playSound("uhuh.mp3");
+}
+
+void HurdleScoring::markWeeklyRecord() {
+    if (hwplay->score > weeklyBest()) {
+        recordMark_->setVisible(true);
+    }
+}
+
+void HurdleScoring::extendCombo() {
+    hwplay->combo += 1;
+    if (run_.fever.isOn() && hwplay->combo % kShoutEvery == 0) {
+        playSound("shout.mp3");
+    } else if (hwplay->combo % kPraiseEvery == 0) {
+        playPraise();
+    }
+    run_.map.setBalance();
+}
+
+void HurdleScoring::addPoints() {
+    const int points = hwplay->combo * kPointsPerCombo * (run_.fever.isOn() ? kFeverFactor : 1);
+    hwplay->addScore(points);
+    counter_.showGain(points);
+}
+
+void HurdleScoring::dropGoldInFever(int value) {
+    if (run_.fever.isOn()) {
+        eatCoin(value, {HWGameInformation::kRunnerX, run_.map.position().y + HurdleMapLayer::BEGIN_HEIGHT()});
+    }
+}
+
+void HurdleScoring::eatCoin(int value, Vec2 position) {
+    gold_.add(value);
+    for (int index = 0; index < value; ++index) {
+        const Vec2 bend = kCoinBend + Vec2{static_cast<float>(lrand48() % kCoinBendSpread), 0};
+        ActionPtr flight = act::sequence(coinDeparture(index), act::bezierTo(1.2F, position, bend, kCoinGoal));
+        auto [spin, coin] = SceneUtil::playAnimation(kCoinSheet, false);
+        run_.layer.addChild(coin, position, HurdleDepth::kEffects);
+        coin->run(
+            act::sequence(act::together(std::move(spin), std::move(flight), act::scaleTo(0.8F, 0.5F)), deleteSprite()));
+    }
+}
