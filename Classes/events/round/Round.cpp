@@ -20,7 +20,6 @@ using namespace engine;
 
 namespace {
 
-constexpr int kPauseLayerZ = 1000;
 constexpr int kPraiseCalls = 8;
 constexpr float kJoltTime = 0.05F;
 constexpr std::array<Vec2, 10> kJolts{
@@ -62,7 +61,8 @@ MenuItem* addPauseButton(Node& layer, CommonGame& game, int z) {
 
 void openPauseLayer(Node& layer, PauseLayer* pauseLayer) {
     playSound("select.mp3");
-    layer.addChild(pauseLayer, kPauseLayerZ);
+    // Losing the focus pauses at any moment, and neither "time over" nor the shield may hide the buttons.
+    layer.addChild(pauseLayer, kFrontmost);
     RV::RVLog("pause");
 }
 

@@ -48,7 +48,9 @@ Menu* buttonRow(RVCoverLayer& cover, const std::vector<AlertButton>& buttons) {
 }  // namespace
 
 void RVModalAlert(std::string_view title, std::string_view message, const std::vector<AlertButton>& buttons) {
-    Scene* scene = Director::get().runningScene();
+    // A screen that asks the server as it is built can be answered before it is on stage. Its alert must not go with
+    // the scene that is leaving.
+    Scene* scene = Director::get().topScene();
     if (!scene) {
         RV::RVLog("no scene to show this alert on: %", message);
         return;

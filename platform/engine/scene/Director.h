@@ -31,6 +31,8 @@ public:
 
     // Null before the first frame.
     Scene* runningScene() const { return running_.get(); }
+    // The scene that the next picture will show: the running one, unless a change is under way.
+    Scene* topScene() const { return stack_.empty() ? nullptr : stack_.back().get(); }
     // Also puts up the first scene.
     void replaceScene(Scene* scene);
     void pushScene(Scene* scene);
