@@ -58,6 +58,7 @@ Vec2 trigger(Side side) {
 }  // namespace range
 
 void ClayPlayer::act() {
+    justShot_ = {};
     if (!range::isInFever()) {
         dishesThisFever_ = 0;
     }
@@ -72,7 +73,7 @@ void ClayPlayer::fireIfOnTarget(Side side) {
         const int finger = static_cast<int>(side);
         test_.press(range::trigger(side), finger);
         test_.lift(range::trigger(side), finger);
-        dishesShot_ += dishes;
+        justShot_[side] = dishes;
         dishesThisFever_ += dishes;
     }
 }

@@ -32,13 +32,14 @@ public:
 
     void act() override;
 
-    int dishesShot() const { return dishesShot_; }
+    // By each gun, in the latest act.
+    BothSides<int> justShot() const { return justShot_; }
 
 private:
     void fireIfOnTarget(Side side);
 
     EngineTest& test_;
     int dishesPerFever_;
-    int dishesShot_ = 0;
+    BothSides<int> justShot_;
     int dishesThisFever_ = 0;
 };
