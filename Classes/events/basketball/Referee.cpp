@@ -1,0 +1,137 @@
+#include "events/basketball/Referee.h"
+
+#include <cstdlib>
+
+#include "events/basketball/BS2BasketGame.h"
+#include "events/basketball/Graphics.h"
+#include "events/basketball/court/Court.h"
+#include "events/records/PlayRecords.h"
+#include "events/round/Round.h"
+#include "foundation/sound/RVSoundEngine.h"
+#include "foundation/text/RV_Util.h"
+
+using namespace engine;
+
+namespace {
+
+using Tuning = BS2GameInformation;
+
+constexpr int kPointsPerCombo = 400;
+constexpr int kGaugeGains = 5;
+constexpr int kGoalsPerShout = 5;
+constexpr int kMissesBeforeHint = 3;
+
+// Touches of the rim or the board.
+constexpr int kMostHitsOfCleanShot = 2;
+constexpr int kLeastHitsOfLuckyShot = 7;
+
+}  // namespace
+
+Referee::Referee(BasketGame& scene, Node& screen, Court& court, Graphics& graphics)
+    : scene_(scene), information_(scene.information()), screen_(screen), court_(court), graphics_(graphics) {}
+
+bool Referee::inFever() const {
+    return scene_.fever().isOn();
+}
+
+void Referee::checkGoal(float now) {
+    for (BallBase& ball : court_.balls()) {
+        const Vec2 previous = std::exchange(ball.lastPos, ball.position());
+        if (!ball.goal && court_.ring().isGoal(previous, ball.position())) {
+            onGoal(ball, now);
+        }
+    }
+}
+
+void Referee::onGoal(BallBase& ball, float now) {
+    const auto luck = static_cast<float>(lrand48() % kGaugeGains);
+    scene_.incFever(luck + (inFever() ? Tuning::INC_VALUE_IN_ZERO : Tuning::INC_VALUE_IN_NORMAL));
+    playSound("se_wagnet04.mp3");
+    information_.missStreak = 0;
+
+    bs2play->combo += 1;
+    if (inFever() && bs2play->combo % kGoalsPerShout == 0) {
+        playSound("shout.mp3");
+    } else {
+        playPraise();
+    }
+    ++information_.phaseGoals;
+    scene_.showCombo();
+
+    const int points = comboScore(bs2play->combo);
+    bs2play->addScore(points);
+    scene_.uiUpdate(points);
+
+    ball.goal = true;
+    ball.goalTime = now;
+    ball.bringToFront();
+    court_.ring().goalInEffect();
+
+    if (scene_.fever().isDue() && !std::exchange(feverComing_, true)) {
+        graphics_.feverBackdrop().wipeIn([this] { onZeroArea(); });
+    }
+}
+
+int Referee::comboScore(int combo) const {
+    return kPointsPerCombo * combo * (inFever() ? 2 : 1);
+}
+
+void Referee::judgeCleanShot(float now) {
+    for (BallBase& ball : court_.balls()) {
+        if (ball.goal && ball.goalTime + Tuning::AFTER_JUDGE_TIME <= now && !std::exchange(ball.judged, true)) {
+            judge(ball);
+        }
+    }
+}
+
+void Referee::judge(const BallBase& ball) {
+    if (ball.rimHits <= kMostHitsOfCleanShot) {
+        graphics_.showClean();
+    } else if (ball.rimHits >= kLeastHitsOfLuckyShot) {
+        graphics_.showLucky();
+    } else if (bs2play->combo > 1 && bs2play->combo < 5) {
+        playSound(RV_Util::stringWithFormat("se_combo%d.mp3", 1 + static_cast<int>(lrand48() % 6)));
+    }
+}
+
+void Referee::onNoGoal() {
+    if (shield_.absorb()) {
+        Shield::flash(screen_);
+        return;
+    }
+    scene_.incFever(inFever() ? Tuning::NOGOAL_DEC_VALUE_IN_ZERO : Tuning::NOGOAL_DEC_VALUE_IN_NORMAL);
+    bs2play->combo = 0;
+    playSound("uhuh.mp3");
+    if (++information_.missStreak == kMissesBeforeHint) {
+        information_.missStreak = 0;
+        graphics_.showHint(court_.ring().tipGuide());
+    }
+}
+
+void Referee::drainFever() {
+    if (!inFever()) {
+        return;
+    }
+    scene_.incFever(Tuning::ZERO_DEC_VALUE);
+    if (scene_.fever().isSpent()) {
+        onExitZeroArea();
+    }
+}
+
+void Referee::onZeroArea() {
+    feverComing_ = false;
+    playSound("se_crowd01.mp3");
+    scene_.fever().enter();
+    information_.phaseGoals = 0;
+    court_.coins().open();
+}
+
+void Referee::onExitZeroArea() {
+    scene_.fever().leave();
+    graphics_.feverBackdrop().wipeOut();
+    if (playInfo->uses(item::kFirst)) {
+        information_.tipInReady = true;
+        scene_.showTipInSprite();
+    }
+    court_.coins().removeAllCoin();
+}
