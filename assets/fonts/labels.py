@@ -39,9 +39,9 @@ bitmap_font("reachvalue.fnt", FIGURES, 7.5, spacing=-0.2)
 bitmap_font("total_gold.fnt", FIGURES, 13)
 bitmap_font("total_salegold.fnt", FIGURES, 11)
 
-# Rounds. A gain's label stands on top of the score's, so its figures are drawn beside it.
+# Rounds
 outlined_font("uiscore.fnt", 22, ICE_LETTERS, line_height=30)
-outlined_font("bonusscore.fnt", 15, LIME_LETTERS, shift=90)
+outlined_font("bonusscore.fnt", 15, LIME_LETTERS)
 outlined_font("time1.fnt", 17)
 outlined_font("windcount.fnt", 10)
 outlined_font("gamecombo.fnt", 24, GOLD_LETTERS, slant=8)

@@ -16,6 +16,9 @@ namespace {
 constexpr int kScoreZ = 2;
 // A player whose best is below this is measured against it.
 constexpr int kLeastReference = 100000;
+// A gain starts on top of the score. Anchored a line outside itself, it grows clear of the score's figures.
+constexpr Vec2 kGainAboveAnchor{0.25F, -1};
+constexpr Vec2 kGainBelowAnchor{0.5F, 2};
 
 }  // namespace
 
@@ -35,10 +38,11 @@ void ScoreCounter::updateScoreFnt() {
 
 void ScoreCounter::showGain(int points) {
     // The gain appears towards the middle of the screen: below a label that hangs from the top, else above.
-    const float side = label_->anchor().y == 1 ? -1 : 1;
-    const Vec2 offset{label_->size().width / 3, side * label_->size().height / 3};
+    const bool below = label_->anchor().y == 1;
+    const Vec2 offset{label_->size().width / 3, label_->size().height / (below ? -3.0F : 3.0F)};
     auto* gain = create<BitmapLabel>(RV_Util::stringWithFormat("+%d", points), "bonusscore.fnt");
     label_->parent()->addChild(gain, label_->position() + offset, kScoreZ)->setScale(0.3F);
+    gain->setAnchor(below ? kGainBelowAnchor : kGainAboveAnchor);
 
     const float scale = swollenScale();
     gain->run(

@@ -26,6 +26,7 @@ TEST_F(ArcheryScoring, MultipliesHitsInARowAndFillsTheGauge) {
         wait(0.5F);
         screenshot("archery-result-" + std::to_string(c.points));
     }
+    EXPECT_EQ(audio().timesPlayed("p2.mp3") + audio().timesPlayed("p3.mp3"), 2);
     EXPECT_EQ(audio().timesPlayed("uhuh.mp3"), 3);
     EXPECT_EQ(trplay->eventScores["AC"], score);
     EXPECT_EQ(playInfo->roundGold, 0);

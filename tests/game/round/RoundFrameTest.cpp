@@ -55,6 +55,16 @@ TEST_F(RoundFrame, LastsATenthLongerWithTheTimeItem) {
     EXPECT_EQ(audio().timesPlayed("bonustime.mp3"), 1);
 }
 
+TEST_F(RoundFrame, IsShorterInTheTournament) {
+    startRound({"time"});
+    playInfo->gameCode = gamecode::kTournament;
+    BASETIME = 30;
+    playInfo->initGameAndStart(gamecode::kArchery);
+    step(2);
+    EXPECT_EQ(textIn("time1.fnt"), "30");
+    EXPECT_NEAR(runToTimeOver(), (1.5 + 25 + 2.5) * 60, 3);
+}
+
 TEST_F(RoundFrame, CountsTheScoreUpWithoutPassingIt) {
     startRound();
     acplay->addScore(3000);
