@@ -158,6 +158,8 @@ void IntroHead::syncTimeWithInc() {
 
 void IntroHead::syncTime() {
     RV::RVLog("syncTime start");
+    // No hearts are granted on a clock that has yet to be confirmed.
+    synced_ = false;
     askForTime({{"callback", blockers_.putUp(*parent())}});
 }
 
