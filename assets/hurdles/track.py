@@ -5,7 +5,8 @@ from kit.recipes import atlas
 from kit.shapes import star_points
 from kit.svg import at, clip, line, linear, outlined, path, polygon, rect
 
-TILE, SURFACE_H, BODY_H = 100, 20, 300
+# The body is tall enough to reach the bottom of the screen from a high segment in the widest view.
+TILE, SURFACE_H, BODY_H = 100, 20, 360
 HURDLE_W = 24
 HURDLES = {"hurdle1.png": (35, ORANGE), "hurdle2.png": (40, TRACK), "hurdle3.png": (52, RUBY)}
 SANDSTONE = "#E3B778"
@@ -48,7 +49,7 @@ def blue_arcade():
 def stone_wall():
     tones = (0.0, 0.12, 0.04, 0.18, 0.08)
     blocks = [rect(x + 1 - row % 2 * 25, 13 + row * 18, 48, 16, light(SANDSTONE, tones[(row * 2 + x % TILE // 50) % 5]), 3)
-              for row in range(16) for x in (0, 50, 100)]
+              for row in range(BODY_H // 18) for x in (0, 50, 100)]
     swag = [path(f"M{50 - r} 11A{r} {r * 0.8} 0 0 0 {50 + r} 11Z", tone)
             for r, tone in ((36, TEAL), (27, CREAM), (18, RUBY), (9, CREAM))]
     return [rect(0, 0, TILE, BODY_H, mix(SANDSTONE, "#8A5A30", 0.4)), blocks,
