@@ -72,6 +72,7 @@ struct Desktop::Parts {
             director.frame(static_cast<float>(interval.count()));
         }
         show();
+        device().audio->preloadNext();
     }
 
     void waitInBackground() {

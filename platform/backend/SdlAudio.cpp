@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <map>
+#include <queue>
 
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include "backend/Sdl.h"
 #include "engine/core/Log.h"
@@ -33,6 +35,15 @@ auto* cached(std::map<std::string, SoundHandle>& sounds, const std::string& file
     return entry->second.get();
 }
 
+void ignoreComplaint(const char*, int, const char*, int, const char*, ...) {}
+
+// On a machine with no sound card ALSA writes a page of complaints to the error output.
+void hushAlsa() {
+    if (void* setHandler = dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler")) {
+        reinterpret_cast<int (*)(decltype(&ignoreComplaint))>(setHandler)(ignoreComplaint);
+    }
+}
+
 class SdlAudio final : public engine::Audio {
 public:
     SdlAudio() : isOpen_(subsystem_.isRunning() && Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, 2, kBufferFrames) == 0) {
@@ -51,10 +62,18 @@ public:
 
     bool isOpen() const { return isOpen_; }
 
-    void preloadEffect(const std::string& file) override { effect(file); }
+    void preloadEffect(const std::string& file) override { toPreload_.push(file); }
     void playEffect(const std::string& file) override {
         if (Mix_Chunk* chunk = effect(file)) {
             Mix_PlayChannel(-1, chunk, 0);
+        }
+    }
+
+    // Decoding them all at once would hold up the first picture.
+    void preloadNext() override {
+        if (!toPreload_.empty()) {
+            effect(toPreload_.front());
+            toPreload_.pop();
         }
     }
 
@@ -80,6 +99,7 @@ private:
 
     Subsystem subsystem_{SDL_INIT_AUDIO};
     bool isOpen_;
+    std::queue<std::string> toPreload_;
     std::map<std::string, ChunkHandle> effects_;
     std::map<std::string, MusicHandle> tracks_;
 };
@@ -87,6 +107,7 @@ private:
 }  // namespace
 
 std::unique_ptr<engine::Audio> openAudio() {
+    hushAlsa();
     auto audio = std::make_unique<SdlAudio>();
     if (audio->isOpen()) {
         return audio;

@@ -142,8 +142,9 @@ TEST_F(Sound, PlaysTheGamesFilesAndLogsAMissingOneOnce) {
     EXPECT_FALSE(Mix_PlayingMusic());
 
     sound->preloadEffect("absent.mp3");
-    sound->playEffect("absent.mp3");
+    sound->preloadNext();
     EXPECT_THAT(takeErrors(), ElementsAre(testing::HasSubstr("absent.mp3")));
+    sound->playEffect("absent.mp3");
 }
 
 TEST_F(Sound, IsSilentWithNoDevice) {

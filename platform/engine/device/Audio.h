@@ -11,6 +11,8 @@ public:
 
     virtual void preloadEffect(const std::string& /*file*/) {}
     virtual void playEffect(const std::string& /*file*/) {}
+    // Called between frames, to do a little of the preloading. An effect can be played before its turn has come.
+    virtual void preloadNext() {}
 
     virtual void preloadMusic(const std::string& /*file*/) {}
     // Loops from its beginning, in place of the music that is playing.

@@ -14,7 +14,7 @@ final class Game implements AutoCloseable {
     /** An empty server address starts a local server. */
     Game(Path data, String serverUrl, boolean demo) {
         DataFolder folder = new DataFolder(demo ? data.resolve("demo") : data);
-        localServer = serverUrl.isEmpty() ? new LocalServer(folder, demo) : null;
+        localServer = serverUrl.isEmpty() ? LocalServer.launch(folder, demo) : null;
         try {
             activity = new FBConnectorBase(folder, demo ? SocialNetwork.ofSamples(folder) : SocialNetwork.none());
             System.load(BuildSettings.LIBRARY);
@@ -23,7 +23,7 @@ final class Game implements AutoCloseable {
             Renderer.nativeSetServer(localServer == null ? serverUrl : localServer.awaitUrl());
             Renderer.nativeInit(SURFACE_WIDTH, SURFACE_HEIGHT);
         } catch (RuntimeException | LinkageError failure) {
-            stopServer();
+            endServer();
             throw failure;
         }
     }
@@ -37,12 +37,12 @@ final class Game implements AutoCloseable {
     @Override
     public void close() {
         Renderer.nativeClose();
-        stopServer();
+        endServer();
     }
 
-    private void stopServer() {
+    private void endServer() {
         if (localServer != null) {
-            localServer.stop();
+            localServer.end();
         }
     }
 }

@@ -4,59 +4,76 @@ import java.io.BufferedReader;
 import java.io.IOException;
 import java.util.ArrayList;
 import java.util.List;
+import java.util.concurrent.CompletableFuture;
+import java.util.concurrent.CompletionException;
 import java.util.concurrent.TimeUnit;
 
-/** arvendal-server on a free loopback port. It watches its input, which the system closes however this process ends. */
-final class LocalServer {
+/**
+ * arvendal-server on a free loopback port, and the thread that starts it and passes its output on. The server watches
+ * its input, which the system closes however this process ends.
+ */
+final class LocalServer extends Thread {
     private static final String GREETING = "listening on ";
-    private static final int SECONDS_TO_STOP = 1;
+    private static final int SECONDS_TO_END = 1;
 
-    private final Process process;
+    private final List<String> command;
+    private final CompletableFuture<String> url = new CompletableFuture<>();
+    private volatile Process process;
 
-    /** Does not wait for the server to come up. */
-    LocalServer(DataFolder folder, boolean demo) {
-        List<String> command = new ArrayList<>(List.of(BuildSettings.SERVER_PROGRAM, "--port", "0",
+    private LocalServer(DataFolder folder, boolean demo) {
+        command = new ArrayList<>(List.of(BuildSettings.SERVER_PROGRAM, "--port", "0",
                 "--database", folder.path().resolve("server.db").toString(), "--exit-with-stdin"));
         if (demo) {
             command.addAll(List.of("--content", BuildSettings.DEMO_CONTENT));
         }
-        try {
-            process = new ProcessBuilder(command).redirectErrorStream(true).start();
-        } catch (IOException failure) {
-            throw cannotStart(failure.getMessage());
-        }
+    }
+
+    /** Does not wait for the server to come up. */
+    static LocalServer launch(DataFolder folder, boolean demo) {
+        LocalServer server = new LocalServer(folder, demo);
+        server.setDaemon(true);
+        server.start();
+        return server;
     }
 
     String awaitUrl() {
-        BufferedReader output = process.inputReader();
-        String line;
         try {
-            line = output.readLine();
-        } catch (IOException failure) {
-            throw cannotStart(failure.getMessage());
+            return url.join();
+        } catch (CompletionException failure) {
+            throw new HostException("cannot start the game server: " + failure.getCause().getMessage());
         }
-        if (line == null || !line.startsWith(GREETING)) {
-            throw cannotStart(line == null ? "it ended without a word" : line);
-        }
-        Thread relay = new Thread(() -> output.lines().forEach(System.err::println), "server output");
-        relay.setDaemon(true);
-        relay.start();
-        return line.substring(GREETING.length());
     }
 
     /** Gives the server a moment to close its database. What it has acknowledged survives a kill. */
-    void stop() {
+    void end() {
+        if (process == null) {
+            return;
+        }
         try {
             process.getOutputStream().close();
-            if (!process.waitFor(SECONDS_TO_STOP, TimeUnit.SECONDS)) {
-                process.toHandle().destroyForcibly();
+            if (!process.waitFor(SECONDS_TO_END, TimeUnit.SECONDS)) {
+                process.destroyForcibly();
             }
         } catch (IOException | InterruptedException failure) {
-            process.toHandle().destroyForcibly();
+            process.destroyForcibly();
         }
     }
 
-    private static HostException cannotStart(String reason) {
-        return new HostException("cannot start the game server: " + reason);
+    @Override
+    public void run() {
+        try {
+            process = new ProcessBuilder(command).redirectErrorStream(true).start();
+            BufferedReader output = process.inputReader();
+            String line = output.readLine();
+            if (line == null || !line.startsWith(GREETING)) {
+                throw new IOException(line == null ? "it ended without a word" : line);
+            }
+            url.complete(line.substring(GREETING.length()));
+            while ((line = output.readLine()) != null) {
+                System.err.println(line);
+            }
+        } catch (IOException | RuntimeException failure) {
+            url.completeExceptionally(failure);
+        }
     }
 }
