@@ -102,6 +102,15 @@ TEST_F(Host, TakesItsServerDownEvenWhenKilled) {
     EXPECT_EQ(status, 0) << output;
 }
 
+TEST_F(Host, ReachesTheServerAndTheFriendsWithNoJniWarning) {
+    engine::device().writableDirectory += "demo/";
+    std::filesystem::create_directory(engine::device().writableDirectory);
+    SaveData::sharedObject()->setKeyValue("SU", "한글😀");
+    SaveData::sharedObject()->setKeyValue("S_COUNTRY", "kr");
+    engine::UserDefaults::get().setText("FBuserID", "from an earlier run");
+    expectSilentCheck("session");
+}
+
 TEST_F(Host, KeepsTheSampleNetworkInItsFileAndOtherwiseFailsALogin) {
     expectSilentCheck("network");
 }
