@@ -6,7 +6,7 @@ import java.nio.file.Path;
 import java.util.List;
 import java.util.Objects;
 
-/** The half of HostTest.cpp that runs in the Java machine. Takes a check's name and a folder; silent when all is well. */
+/** The Java half of HostTest.cpp. Takes a check's name and a folder, and is silent when all is well. */
 final class HostChecks {
     private HostChecks() {}
 
@@ -92,7 +92,9 @@ final class HostChecks {
     }
 
     private static List<String> members(List<String> objects, String name) {
-        return objects.stream().map(text -> JsonParser.parseString(text).getAsJsonObject().get(name).getAsString()).toList();
+        return objects.stream()
+                .map(text -> JsonParser.parseString(text).getAsJsonObject().get(name).getAsString())
+                .toList();
     }
 
     private static void expect(Object expected, Object actual) {

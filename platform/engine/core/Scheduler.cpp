@@ -49,6 +49,7 @@ bool Scheduler::isScheduled(const Object& owner, std::string_view name) const {
 void Scheduler::tick(float dt) {
     sortInNewEntries();
     // What a callback schedules is appended, and waits for the next frame.
+    // NOLINTNEXTLINE(modernize-loop-convert): appending would invalidate an iterator.
     for (std::size_t i = 0, count = entries_.size(); i < count; ++i) {
         Entry& entry = *entries_[i];
         if (!entry.owner || (entry.timing.awake && !*entry.timing.awake)) {

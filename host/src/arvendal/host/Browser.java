@@ -15,7 +15,10 @@ public final class Browser {
             return;
         }
         try {
-            new ProcessBuilder("xdg-open", link).redirectOutput(Redirect.DISCARD).redirectError(Redirect.DISCARD).start();
+            new ProcessBuilder("xdg-open", link)
+                    .redirectOutput(Redirect.DISCARD)
+                    .redirectError(Redirect.DISCARD)
+                    .start();
         } catch (IOException failure) {
             Main.warn("found no browser to open " + link);
         }

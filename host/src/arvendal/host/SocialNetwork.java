@@ -77,7 +77,8 @@ public final class SocialNetwork {
             return outcome(false, id);
         }
         List<Request> left = new ArrayList<>(state.requests);
-        return outcome(left.removeIf(request -> id.equals(request.id)) && save(new State(state.me, state.friends, left)), id);
+        boolean found = left.removeIf(request -> id.equals(request.id));
+        return outcome(found && save(new State(state.me, state.friends, left)), id);
     }
 
     /** A heart or an invitation. Nobody is there to read it. */
@@ -87,8 +88,9 @@ public final class SocialNetwork {
     }
 
     public String postScore(int score) {
-        return outcome(state != null && save(new State(new Standing(state.me.user, score), state.friends, state.requests)))
-                .toString();
+        boolean saved = state != null
+                && save(new State(new Standing(state.me.user, score), state.friends, state.requests));
+        return outcome(saved).toString();
     }
 
     private State load() {
