@@ -35,7 +35,7 @@ picture("facebook_imageblank.png", 33, 33, rect(0, 0, 33, 33, light(SKY, 0.5)), 
         path("M4 33Q4 21.5 16.5 21.5T29 33Z", WHITE))
 
 # A live button lies on top of the waiting sign and hides it.
-picture("facebook_heartsendwait.png", 52, 28, rect(1, 1, 50, 26, SILVER, 8),
+picture("facebook_heartsendwait.png", 52, 28, rect(1, 1, 50, 26, dark(SILVER, 0.15), 8),
         heart(16, 14, 7, light(SLATE, 0.4), opacity=0.5),
         at(35, 14, TICK, scale=0.7))
 picture("facebook_heartsend.png", 52, 28, button(0, 0, 52, 28, ORANGE), heart(12, 12.5, 6),

@@ -100,8 +100,8 @@ void MoreApps::finishGetCPIList(const JsonBox::Object& reply) {
 }
 
 void MoreApps::addRow(std::size_t row, const JsonBox::Value& entry) {
-    const App app{.store = entry["store"].getString(), .id = entry["id"].getString()};
-    menu_->addChild(create<ImageMenuItem>("moreapps_list.png", [this, app] { otherApp(app); }), inRow(row, {135, 0}),
+    apps_.push_back({.store = entry["store"].getString(), .id = entry["id"].getString()});
+    menu_->addChild(create<ImageMenuItem>("moreapps_list.png", [this, row] { otherApp(row); }), inRow(row, {135, 0}),
                     2);
 
     back_->addChild(fittedLabel(entry["title"].getString(), 20, kTextColor, kTextWidth), inRow(row, {62, 9}), kTextZ);
@@ -132,9 +132,10 @@ void MoreApps::imageDown() {
     }
 }
 
-void MoreApps::otherApp(const App& app) {
+void MoreApps::otherApp(std::size_t row) {
     playSound("select.mp3");
-    RV::RVLog("% %", app.id, app.store);
+    const App& app = apps_.at(row);
+    RV::RVLog("% %", row, app.store);
     kestrand->command("addcpievent", {{"aid", app.id}, {"callback", app.store}}, this, &MoreApps::finishAddCpiEvent);
 }
 

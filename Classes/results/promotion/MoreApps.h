@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/scene/Layer.h"
 #include "json/JsonBox.h"
@@ -25,13 +26,14 @@ private:
     void fallBack();
     void imageDown();
 
-    void otherApp(const App& app);
+    void otherApp(std::size_t row);
     void finishAddCpiEvent(const JsonBox::Object& reply);
     void STORE_OK();
     void REWARD();
     void finishRequest(const JsonBox::Object& reply);
     void CLOSE() const;
 
+    std::vector<App> apps_;
     std::string pendingStoreLink_;
     PictureDownloader icons_;
 

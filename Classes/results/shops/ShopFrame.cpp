@@ -2,6 +2,7 @@
 
 #include "engine/ui/Menu.h"
 #include "foundation/widgets/FittedLabel.h"
+#include "foundation/widgets/SystemLabel.h"
 
 using namespace engine;
 
@@ -12,7 +13,7 @@ namespace {
 constexpr std::array<Vec2, kPacks + 1> kButtonPlaces{
     {{71, 199}, {192, 199}, {71, 124}, {192, 124}, {71, 50}, {192, 50}}};
 constexpr std::array<Vec2, kPacks> kPricePlaces{{{80, 181}, {200, 181}, {80, 107}, {200, 107}, {80, 32}}};
-constexpr float kPriceWidth = 84;
+constexpr float kPriceWidth = 76;
 
 }  // namespace
 
@@ -28,7 +29,8 @@ Sprite* add(Node& shop, const Look& look, const std::array<Handler, kPacks + 1>&
 }
 
 void addPrice(Node& back, std::size_t pack, const std::string& price) {
-    back.addChild(fittedLabel(price, 20, kWhite, kPriceWidth), kPricePlaces.at(pack), 2)->setAnchor({0.5F, 0.5F});
+    // A price that was cut short would mislead, so it only shrinks.
+    shrinkToWidth(*back.addChild(systemLabel(price, 20), kPricePlaces.at(pack), 2), kPriceWidth);
 }
 
 }  // namespace shopframe

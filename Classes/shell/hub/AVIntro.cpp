@@ -92,6 +92,8 @@ void AVIntro::buildScene() {
 // The hub also leaves the stage and returns when the flag picker covers it.
 void AVIntro::onEntered() {
     playInfo->header = header_;
+    // The store may have reported a purchase in the meantime.
+    header_->setRuby(NSDefault::getRuby());
     // A request can fail on the spot, and an alert raised any earlier would go with the loading scene.
     if (!std::exchange(requestsSent_, true)) {
         sendEntryRequests();

@@ -1,0 +1,109 @@
+#include <climits>
+
+#include "game/PanelTest.h"
+
+using JsonBox::Object;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+class MoreAppsList : public PanelTest {
+protected:
+    static constexpr const char* kRow = "moreapps_list.png";
+    static constexpr const char* kClaim = "moreapps_rewards.png";
+
+    void SetUp() override {
+        server().setContent(R"({"apps": [
+            {"id": "a", "title": "Rocket Hop", "description": "Jump to the stars", "icon": "demo_app1.png",
+             "link": "https://example.com/a", "reward": 100},
+            {"id": "b", "title": "The Remarkably Long Adventures of a Melon II", "icon": "demo_app2.png",
+             "description": "Slice, roll and bounce through two hundred levels", "link": "https://example.com/b",
+             "reward": 250},
+            {"id": "c", "title": "가나다라마바사아", "description": "Two\nlines", "icon": "demo_app3.png",
+             "link": "https://example.com/c", "reward": 1000000}]})");
+        saveData->setKeyValue(savekey::kGold, 1000);
+    }
+
+    void openList() {
+        open("main_moreapps.png");
+        ASSERT_TRUE(runUntilArrived([] { return !screen::shows("loading.png"); }));
+    }
+
+    void tapRow(int row) { tap(screen::centreOf(*screen::sprites(kRow).at(row))); }
+
+    void answerWith(const std::string& action, const std::string& json) {
+        server().tamper(action, [json](Object& answer) { answer = JsonBox::parse(json).getObject(); });
+    }
+};
+
+TEST_F(MoreAppsList, OpensStorePagesAndPaysTheirRewardsOnce) {
+    openHub();
+    openList();
+    screenshot("more-apps");
+    EXPECT_THAT(screen::textsIn("moreapps.fnt"), ElementsAre("+100", "+250", "+1000000"));
+    EXPECT_FALSE(screen::shows(kClaim));
+
+    for (const int row : {1, 0}) {
+        tapRow(row);
+        dismiss(english("rewardafterexe"), "YES");
+    }
+    EXPECT_EQ(java().calls("otherApp").at(0).text(0), "https://example.com/b");
+    EXPECT_EQ(java().calls("otherApp").at(1).text(0), "https://example.com/a");
+    screenshot("more-apps-reward");
+
+    open("main_exit.png");
+    openList();
+    tapPicture(kClaim);
+    dismiss("get 350 golds.");
+    expectGold(1350);
+    EXPECT_FALSE(screen::shows(kClaim));
+
+    tapRow(0);
+    dismiss(english("rewardafterexe"), "YES");
+    tapPicture(kClaim);
+    dismiss(english("noreward"));
+    expectGold(1350);
+    EXPECT_THAT(java().calls("showMoreApps"), IsEmpty());
+}
+
+TEST_F(MoreAppsList, FallsBackToTheStoresOwnPageWhenThereIsNothingToShow) {
+    openHub();
+    std::size_t fallBacks = 0;
+    for (const char* answer : {R"({"state": "ok", "list": []})", R"({"state": "ok", "list": "a", "reward": 1})",
+                               R"({"state": "error", "list": [{}], "reward": true})"}) {
+        answerWith("getcpilist", answer);
+        openList();
+        screenshot("more-apps-empty");
+        EXPECT_THAT(java().calls("showMoreApps"), SizeIs(++fallBacks));
+        EXPECT_FALSE(screen::shows(kRow) || screen::shows(kClaim));
+        open("main_exit.png");
+    }
+
+    answerWith("getcpilist", R"({"state": "ok", "list": [], "reward": true})");
+    openList();
+    EXPECT_TRUE(screen::shows(kClaim));
+    EXPECT_THAT(java().calls("showMoreApps"), SizeIs(fallBacks));
+}
+
+TEST_F(MoreAppsList, SurvivesFailuresAndOddAnswers) {
+    openHub();
+    answerWith("getcpilist",
+               R"({"state": "ok", "reward": true, "list": [{"title": 1, "reward": 2}, 3, [], null, {}]})");
+    openList();
+    EXPECT_THAT(screen::sprites(kRow), SizeIs(4));
+
+    server().setDown(true);
+    tapRow(0);
+    dismiss(english("netfail"));
+    tapPicture(kClaim);
+    dismiss(english("netfail"));
+    EXPECT_THAT(java().calls("otherApp"), IsEmpty());
+    expectGold(1000);
+
+    server().setDown(false);
+    answerWith("getrequests", R"({"state": "ok", "list": [{"userdata": {"reward": "99999999999"}}, 7,
+        {"userdata": {"reward": "2000000000"}}, {"userdata": {"reward": "-5"}}, {"userdata": {"reward": "gold"}}]})");
+    tapPicture(kClaim);
+    dismiss("get 2147483647 golds.");
+    expectGold(INT_MAX);
+}
