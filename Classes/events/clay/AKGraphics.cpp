@@ -11,7 +11,7 @@ using namespace engine;
 
 namespace {
 
-enum Depth { kScenery = -1, kClockIcon = 1, kEffects = 2, kControls = 3, kMissMark = 4, kCoins = 9 };
+enum Depth { kScenery = -1, kClockIcon = 1, kEffects = 2, kControls = 3, kMissMark = 4 };
 
 constexpr int kSceneries = 5;
 constexpr Fever::Placement kGauge{.position = {240, 12}, .z = kControls};
@@ -65,7 +65,7 @@ void AKGraphics::showCoins(int count, Vec2 place) {
     for (int index = 0; index < count; ++index) {
         auto [spin, coin] = SceneUtil::playAnimation(kCoinSheet, kCoinTurns);
         ActionPtr flight = act::sequence(coinDeparture(index), act::easeOut(act::moveTo(0.5F, kCoinGoal), 0.8F));
-        layer_.addChild(coin, place, kCoins);
+        layer_.addChild(coin, place, kEffects);
         coin->run(
             act::sequence(act::together(std::move(spin), std::move(flight), act::scaleTo(0.8F, 0.5F)), deleteSprite()));
     }

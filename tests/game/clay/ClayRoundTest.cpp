@@ -1,6 +1,7 @@
 #include <array>
 #include <cstdlib>
 #include <random>
+#include <set>
 
 #include "engine/input/TouchDispatcher.h"
 #include "events/clay/Bird.h"
@@ -114,7 +115,9 @@ TEST_F(ClayRound, LastsFortySecondsATenthMoreWithTheItemAndLessInTheTournament) 
 
 TEST_F(ClayRound, DrawsItsSceneryAndFirstTargetFromTheSeed) {
     saveData->setKeyValue(savekey::kReview, 1);
-    for (long seed = 1; seed <= 16; ++seed) {
+    std::set<std::string> dishesSeen;
+    for (long seed = 1; dishesSeen.size() < 3; ++seed) {
+        ASSERT_LT(seed, 200);
         SCOPED_TRACE(seed);
         srand48(seed);
         std::array<long, 7> draws{};
@@ -137,6 +140,7 @@ TEST_F(ClayRound, DrawsItsSceneryAndFirstTargetFromTheSeed) {
         EXPECT_NEAR(target->position().y, vertex.y, 0.01);
         EXPECT_EQ(range::dishes().front()->picture(),
                   "ak_dish" + std::to_string(rightwards ? 2 + colour % 2 : 1) + ".png");
+        dishesSeen.insert(range::dishes().front()->picture());
         EXPECT_TRUE(runUntil([&] { return target->parent() == nullptr; }, 21));
     }
 }
