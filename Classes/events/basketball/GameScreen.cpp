@@ -36,6 +36,10 @@ GameScreen::GameScreen(BasketGame& scene)
     setScale(court::kScale);
 }
 
+GameScreen::~GameScreen() {
+    engine::log("~GameScreen");
+}
+
 void GameScreen::startGame() {
     setTouchEnabled(true);
     scheduleUpdate();
@@ -160,7 +164,6 @@ void GameScreen::keepApexInView(float upwardSpeed) {
 
 void GameScreen::bringViewBack(float delay, float seconds) {
     if (position() != Vec2{}) {
-        stopActions(kViewReturnTag);
         run(act::sequence(act::delay(delay), act::moveTo(seconds, {})), kViewReturnTag);
     }
 }

@@ -14,6 +14,7 @@ public:
     static GameScreen* node(BasketGame& scene) { return engine::create<GameScreen>(scene); }
 
     explicit GameScreen(BasketGame& scene);
+    ~GameScreen() override;
 
     void startGame();
 

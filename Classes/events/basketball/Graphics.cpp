@@ -22,6 +22,14 @@ constexpr Vec2 kHintTextPlace{111, 23};
 constexpr float kSceneryScale = 1.25F;
 constexpr float kFeverBackdropScale = 2.5F;
 
+// What is put on it continues the court's top edge without a seam, stretched beyond the highest that the view climbs.
+Node& addMirrorAbove(Node& screen) {
+    constexpr float kStretch = 4;
+    Node& mirror = *screen.addChild(create<Node>(), {0, court::kSize.height * (1 + kStretch)});
+    mirror.setScale(1, -kStretch);
+    return mirror;
+}
+
 void showVerdict(SpriteBatch& batch) {
     auto [animation, word] = SceneUtil::playAnimation(batch, kVerdict, /*loop=*/false);
     word->setPosition(kVerdictPlace);
@@ -38,6 +46,7 @@ ActionPtr appearForAWhile() {
 Graphics::Graphics(Node& screen)
     : screen_(screen),
       feverBackdrop_(screen, kFeverBackdropScale),
+      feverSky_(addMirrorAbove(screen), kFeverBackdropScale),
       cleanBatch_(screen.addChild(create<SpriteBatch>("clean.png"), court::kBallZ)),
       luckyBatch_(screen.addChild(create<SpriteBatch>("lucky.png"), court::kBallZ)) {
     initBack();
@@ -55,6 +64,16 @@ void Graphics::preCreateMiniRank() {
     auto* panel = screen_.addChild(create<Sprite>("miniround_back.png"), {300, 900}, court::kBoardZ);
     panel->setVisible(false);
     miniRankLabels_.reserve(*panel, /*z=*/0, /*count=*/7, /*length=*/10, /*size=*/12);
+}
+
+void Graphics::wipeFeverIn(std::function<void()> whenDone) {
+    feverBackdrop_.wipeIn(std::move(whenDone));
+    feverSky_.wipeIn();
+}
+
+void Graphics::wipeFeverOut() {
+    feverBackdrop_.wipeOut();
+    feverSky_.wipeOut();
 }
 
 void Graphics::showClean() {

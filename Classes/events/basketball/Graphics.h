@@ -8,7 +8,8 @@ class Graphics final {
 public:
     explicit Graphics(engine::Node& screen);
 
-    FeverBackdrop& feverBackdrop() { return feverBackdrop_; }
+    void wipeFeverIn(std::function<void()> whenDone);
+    void wipeFeverOut();
 
     void showClean();
     void showLucky();
@@ -21,6 +22,7 @@ private:
 
     engine::Node& screen_;
     FeverBackdrop feverBackdrop_;
+    FeverBackdrop feverSky_;
     engine::SpriteBatch* cleanBatch_;
     engine::SpriteBatch* luckyBatch_;
     LabelTTFFactory miniRankLabels_;

@@ -68,7 +68,7 @@ void Referee::onGoal(BallBase& ball, float now) {
     court_.ring().goalInEffect();
 
     if (scene_.fever().isDue() && !std::exchange(feverComing_, true)) {
-        graphics_.feverBackdrop().wipeIn([this] { onZeroArea(); });
+        graphics_.wipeFeverIn([this] { onZeroArea(); });
     }
 }
 
@@ -128,7 +128,7 @@ void Referee::onZeroArea() {
 
 void Referee::onExitZeroArea() {
     scene_.fever().leave();
-    graphics_.feverBackdrop().wipeOut();
+    graphics_.wipeFeverOut();
     if (playInfo->uses(item::kFirst)) {
         information_.tipInReady = true;
         scene_.showTipInSprite();
