@@ -274,6 +274,17 @@ TEST_F(HurdlesRound, TakesNeitherJumpsNorAPauseAfterTimeOver) {
     EXPECT_FALSE(screen::shows("stop_back.png"));
 }
 
+TEST_F(HurdlesRound, AsksForTheWeekAgainUntilTheServerAnswers) {
+    startRunning();
+    server().fail("getweek");
+    ASSERT_TRUE(runUntil([] { return screen::reads("네트워크 상태가 좋지 않습니다."); }, 47 * 60));
+    wait(0.5F);
+    screenshot("hurdles-no-network");
+    server().mend("getweek");
+    tapText("다시 시도합니다.");
+    awaitGameOver();
+}
+
 TEST_F(HurdlesRound, StandsStillWhilePaused) {
     startRunning();
     tapPicture("ui_stop.png");
