@@ -26,8 +26,6 @@ constexpr int kPointsPerCombo = 100;
 constexpr int kTopCombo = 30;
 constexpr int kFeverMultiplier = 2;
 constexpr int kGoldPerFeverDish = 2;
-constexpr int kPraiseEvery = 5;
-constexpr int kShoutEvery = 10;
 
 // The seconds that a forgiven mistake adds to the idle clocks, lest the lock cost the combo after all.
 constexpr float kForgivenBirdGrace = 1;
@@ -126,7 +124,7 @@ bool AngryGameScene::killBird(Side side) {
 
 void AngryGameScene::onShot(Bird& target) {
     akplay->combo += 1;
-    cheer();
+    cheerCombo(akplay->combo, inFever());
     target.damaged();
     graphics_.showExplosion(target.position());
     if (!isDish(&target)) {
@@ -139,14 +137,6 @@ void AngryGameScene::onShot(Bird& target) {
     feedGauge();
     scoreDish();
     graphics_.guns.recoil();
-}
-
-void AngryGameScene::cheer() const {
-    if (inFever() && akplay->combo % kShoutEvery == 0) {
-        playSound("shout.mp3");
-    } else if (akplay->combo % kPraiseEvery == 0) {
-        playPraise();
-    }
 }
 
 void AngryGameScene::feedGauge() {

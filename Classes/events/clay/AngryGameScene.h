@@ -35,7 +35,6 @@ private:
     bool killBird(Side side);
 
     void onShot(Bird& target);
-    void cheer() const;
     void feedGauge();
     void scoreDish();
     int scoreFromCombo() const;

@@ -21,6 +21,8 @@ using namespace engine;
 namespace {
 
 constexpr int kPraiseCalls = 8;
+constexpr int kPraiseEvery = 5;
+constexpr int kShoutEvery = 10;
 constexpr float kJoltTime = 0.05F;
 constexpr std::array<Vec2, 10> kJolts{
     {{-4, 3}, {3, -2}, {-3, 2}, {3, -4}, {-4, 2}, {3, 2}, {-4, -2}, {5, 2}, {-2, -4}, {5, 3}}};
@@ -68,6 +70,14 @@ void openPauseLayer(Node& layer, PauseLayer* pauseLayer) {
 
 void playPraise() {
     playSound(RV_Util::stringWithFormat("p%d.mp3", static_cast<int>(lrand48() % kPraiseCalls)));
+}
+
+void cheerCombo(int combo, bool inFever) {
+    if (inFever && combo % kShoutEvery == 0) {
+        playSound("shout.mp3");
+    } else if (combo % kPraiseEvery == 0) {
+        playPraise();
+    }
 }
 
 ActionPtr shakeAction(Vec2 origin) {

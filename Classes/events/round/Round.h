@@ -28,6 +28,8 @@ void openPauseLayer(engine::Node& layer, PauseLayer* pauseLayer);
 
 // One of the eight calls of praise, at random.
 void playPraise();
+// Praise for every fifth hit of a combo; in fever every tenth gets a shout instead.
+void cheerCombo(int combo, bool inFever);
 
 // Both jolt a node about and end at `origin`.
 engine::ActionPtr shakeAction(engine::Vec2 origin);

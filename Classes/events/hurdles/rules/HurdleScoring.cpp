@@ -21,8 +21,6 @@ namespace {
 
 constexpr int kPointsPerCombo = 100;
 constexpr int kFeverFactor = 2;
-constexpr int kPraiseEvery = 5;
-constexpr int kShoutEvery = 10;
 constexpr int kHurdleGold = 2;
 constexpr int kGroundGold = 4;
 
@@ -97,11 +95,7 @@ void HurdleScoring::markWeeklyRecord() {
 
 void HurdleScoring::extendCombo() {
     hwplay->combo += 1;
-    if (run_.fever.isOn() && hwplay->combo % kShoutEvery == 0) {
-        playSound("shout.mp3");
-    } else if (hwplay->combo % kPraiseEvery == 0) {
-        playPraise();
-    }
+    cheerCombo(hwplay->combo, run_.fever.isOn());
     run_.map.setBalance();
 }
 
