@@ -23,6 +23,9 @@ function(arvendal_tests name)
     add_executable(${name} ${sources})
     target_include_directories(${name} PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}")
     target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES} GTest::gmock GTest::gtest_main)
+    # Parsing and optimising GoogleTest's templates would take longer than all the rest of the build.
+    target_precompile_headers(${name} PRIVATE <gmock/gmock.h> <cmath> <filesystem> <thread> <variant>)
+    target_compile_options(${name} PRIVATE -O0)
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES
         LABELS "${name}-${ARG_LABEL}"
         ENVIRONMENT "TSAN_OPTIONS=suppressions='${PROJECT_SOURCE_DIR}/tests/tsan-suppressions.txt'")
