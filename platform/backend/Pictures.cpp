@@ -26,8 +26,19 @@ std::uint32_t number(std::string_view bytes, std::size_t at, std::size_t length)
     return value;
 }
 
+// The decoder does not notice the end of the bytes: it takes whatever its buffer held before, and may do so for ever.
+bool pngIsComplete(std::string_view bytes) {
+    constexpr std::size_t kChunkFrame = 12;  // Length, name and checksum.
+    for (std::size_t at = 8; at + kChunkFrame <= bytes.size(); at += kChunkFrame + number(bytes, at, 4)) {
+        if (bytes.substr(at + 4, 4) == "IEND") {
+            return true;
+        }
+    }
+    return false;
+}
+
 std::optional<ClaimedSize> pngSize(std::string_view bytes) {
-    if (bytes.size() < 24 || bytes.substr(12, 4) != "IHDR") {
+    if (!pngIsComplete(bytes) || bytes.substr(12, 4) != "IHDR") {
         return std::nullopt;
     }
     return ClaimedSize{number(bytes, 16, 4), number(bytes, 20, 4)};

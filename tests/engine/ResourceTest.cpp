@@ -47,6 +47,15 @@ TEST_F(Resources, DecodePngAndJpegFromMemoryAndSurviveAnyDamage) {
     }
 }
 
+TEST_F(Resources, RefuseAPngThatIsCutShortWithoutReadingOnForEver) {
+    const std::string whole = png();
+    for (std::size_t length = 0; length < whole.size(); ++length) {
+        ASSERT_TRUE(decode(whole.substr(0, length), ImageFormat::Png).empty()) << length;
+    }
+    const std::string header = whole.substr(0, 33);
+    EXPECT_TRUE(decode(header + std::string(4, '\0') + "tRNS", ImageFormat::Png).empty());
+}
+
 TEST_F(Resources, RefuseAPictureThatClaimsAHugeSize) {
     std::string huge = jpeg();
     huge.replace(huge.find("\xFF\xC0") + 5, 4, "\xF0\x01\xF0\x01");
