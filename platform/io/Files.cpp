@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <utility>
 
 #include <fcntl.h>
@@ -13,6 +14,7 @@ namespace io {
 namespace {
 
 constexpr std::size_t kReadChunkBytes = 16384;
+constexpr const char* kDraftMark = ".draft-";
 
 class Descriptor final {
 public:
@@ -64,7 +66,7 @@ std::optional<std::string> readFile(const std::string& path) {
 
 bool replaceFile(const std::string& path, std::string_view content, Sync sync) {
     // A name of its own for each write, so that two writers never mix their bytes in one draft.
-    std::string draftPath = path + ".XXXXXX";
+    std::string draftPath = path + kDraftMark + "XXXXXX";
     Descriptor draft(::mkostemp(draftPath.data(), O_CLOEXEC));
     if (!draft.isOpen()) {
         return false;
@@ -75,6 +77,17 @@ bool replaceFile(const std::string& path, std::string_view content, Sync sync) {
         ::unlink(draftPath.c_str());
     }
     return replaced;
+}
+
+void removeDrafts(const std::string& path) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    const fs::path stem = fs::absolute(path + kDraftMark, error);
+    for (fs::directory_iterator entry(stem.parent_path(), error); entry != end(entry); entry.increment(error)) {
+        if (entry->path().filename().string().starts_with(stem.filename().string())) {
+            ::unlink(entry->path().c_str());
+        }
+    }
 }
 
 }  // namespace io

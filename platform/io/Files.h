@@ -15,4 +15,7 @@ std::optional<std::string> readFile(const std::string& path);
 // Leaves the file wholly new and readable by its owner only, or gives false and leaves it as it was.
 bool replaceFile(const std::string& path, std::string_view content, Sync sync = Sync::No);
 
+// A process that dies while replacing the file leaves its draft beside it. Whoever keeps the file calls this at start.
+void removeDrafts(const std::string& path);
+
 }  // namespace io

@@ -43,6 +43,27 @@ TEST_F(Files, KeepsTheOldFileWhenTheDiskFillsUp) {
     EXPECT_EQ(entries(), 1);
 }
 
+TEST_F(Files, RemovesTheDraftsOfWritersThatDiedAndNothingElse) {
+    for (const std::string& path : {path_, path_ + ".backup", path_ + "2"}) {
+        ASSERT_TRUE(io::replaceFile(path, "old"));
+    }
+    const auto dieWhileWriting = [](const std::string& path) {
+        std::signal(SIGXFSZ, [](int) { std::_Exit(1); });
+        const rlimit tiny{.rlim_cur = 4, .rlim_max = 4};
+        setrlimit(RLIMIT_FSIZE, &tiny);
+        io::replaceFile(path, "too long to fit");
+    };
+    for (const std::string& path : {path_, path_, path_ + "2"}) {
+        EXPECT_EXIT(dieWhileWriting(path), testing::ExitedWithCode(1), "");
+    }
+    ASSERT_EQ(entries(), 6);
+
+    io::removeDrafts(path_);
+    io::removeDrafts(folder_ / "missing/file");
+    EXPECT_EQ(entries(), 4);
+    EXPECT_EQ(io::readFile(path_), "old");
+}
+
 TEST_F(Files, ReportsPathsThatAreNoFilesAndLeavesNothingBehind) {
     fs::create_directory(path_);
     for (const std::string& path : {path_, folder_ / "missing/file"}) {

@@ -122,6 +122,7 @@ TEST_F(SaveStore, IsWhollyOldOrWhollyNewWhenTheProcessIsKilledWhileSaving) {
         saveData->createJSON();
         ASSERT_THAT(saveData->getValue("count", -1), testing::AnyOf(saved, saved + 1));
         ASSERT_TRUE(saveData->getValue("ballast", "") == ballast);
+        ASSERT_THAT(files(), ElementsAre("RVDATA"));
     }
 }
 

@@ -51,6 +51,7 @@ SaveData* SaveData::sharedObject() {
 }
 
 void SaveData::createJSON() {
+    io::removeDrafts(storePath());
     document_ = JsonBox::parse(readF());
     fileIsDamaged_ = !document_.isObject() && storeFileHasContent();
 }

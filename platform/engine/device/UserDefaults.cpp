@@ -56,6 +56,7 @@ void UserDefaults::write(const std::string& key, const JsonBox::Value& value) {
 
 JsonBox::Value& UserDefaults::document() {
     if (!document_) {
+        io::removeDrafts(path());
         document_ = JsonBox::parse(io::readFile(path()).value_or("{}"));
     }
     return *document_;
