@@ -15,12 +15,16 @@
 namespace server {
 namespace {
 
-constexpr const char* kCommandPath = "/command/4/arvendal";
 // The game's largest request, a score report, is about one kilobyte.
 constexpr std::size_t kMaxBodyBytes = 65536;
 
 constexpr int kNotFound = 404;
 constexpr int kTooLarge = 413;
+
+bool isBatch(const httplib::Request& request) {
+    return request.method == "POST" && request.path == std::string("/command/4/") + settings::kServerAppId &&
+           !request.is_multipart_form_data();
+}
 
 // The library's default would let a second server share the port, and each would get half of the requests.
 void allowQuickRestart(socket_t socket) {
@@ -64,7 +68,7 @@ private:
         // An idle connection would hold one of the few worker threads, and hold up the end.
         set_keep_alive_max_count(1);
         set_pre_routing_handler([this](const auto& request, auto& response) { return route(request, response); });
-        Post(kCommandPath, [this](const auto& request, auto& response, const httplib::ContentReader& reader) {
+        Post(".*", [this](const auto& request, auto& response, const httplib::ContentReader& reader) {
             serveBatch(request, response, reader);
         });
     }
@@ -86,7 +90,7 @@ private:
 
     // Anything but a batch is answered here, before the library would read a body of any length.
     HandlerResponse route(const httplib::Request& request, httplib::Response& response) const {
-        if (request.method == "POST" && request.path == kCommandPath && !request.is_multipart_form_data()) {
+        if (isBatch(request)) {
             return HandlerResponse::Unhandled;
         }
         if (request.method != "GET" || !servePicture(request.path, response)) {

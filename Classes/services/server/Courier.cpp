@@ -22,7 +22,7 @@ Courier::Courier(KestrandIdentity& identity) : identity_(identity), http_(kTrans
 
 bool Courier::send(Batch batch) {
     const std::scoped_lock lock(mutex_);
-    const int key = nextKey_++;
+    const int key = keys_.next();
     if (!workers::start([this, key, batch = std::move(batch)] { work(key, batch); })) {
         return false;
     }

@@ -47,7 +47,15 @@ public:
     std::vector<Outcome> takeOutcomes();
     bool waitUntilIdle(std::chrono::milliseconds timeout);
 
+    const HttpClient& http() const { return http_; }
+
 private:
+    struct AutoIncrease {
+        int next() { return cnt++; }
+
+        int cnt = 0;
+    };
+
     void work(int key, Batch batch);
     void waitForTurn(int key);
     void endTurn(int key);
@@ -66,7 +74,7 @@ private:
     // Never held during a transfer.
     std::mutex mutex_;
     std::condition_variable turnEnded_;
-    int nextKey_ = 0;
+    AutoIncrease keys_;
     std::set<int> onTheirWay_;
     std::vector<Outcome> outcomes_;
 };

@@ -51,6 +51,10 @@ void Kestrand::setup(const std::string& appId, const std::string& secretKey, con
     setLanguage(KestrandLib::getLocalCode());
 }
 
+const HttpClient& Kestrand::getCURL() const {
+    return courier_->http();
+}
+
 bool Kestrand::command(std::vector<CommandParam> commands) {
     const int ticket = nextTicket_++;
     CommandsType& batch = pending_[ticket];

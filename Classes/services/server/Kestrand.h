@@ -12,6 +12,7 @@
 #include "services/server/KestrandIdentity.h"
 
 class Courier;
+class HttpClient;
 
 // The client of the game server, for the game thread. Nothing waits for the network: each command's handler is called
 // once, in a later frame, with the reply or with an error. Either has the command's own parameters under "param".
@@ -30,6 +31,8 @@ public:
     std::string getAppVersionString() const { return std::to_string(appVersion_); }
     std::string getKestrandVersion() const { return std::to_string(protocolVersion_); }
     void setKestrandVersion(int version) { protocolVersion_ = version; }
+    // The one transfer handle of all batches. Only their workers may use it.
+    const HttpClient& getCURL() const;
 
     // Sends one batch. When no worker can be started, the handlers hear so at once and the answer is false.
     bool command(std::vector<CommandParam> commands);
@@ -55,8 +58,9 @@ public:
     bool waitUntilAnswered(std::chrono::milliseconds timeout = std::chrono::seconds(30));
 
 private:
+    using CommandType = CommandParam;
     // By their position in the batch, as text.
-    using CommandsType = std::map<std::string, CommandParam>;
+    using CommandsType = std::map<std::string, CommandType>;
 
     bool commandAlone(CommandParam single);
     void receivedCommand();

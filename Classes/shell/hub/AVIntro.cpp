@@ -30,7 +30,6 @@ using namespace hublayout;
 
 namespace {
 
-constexpr const char* kAppId = "arvendal";
 constexpr int kAppVersion = 10;
 
 // The advertisement, the update notice, the countries, the week and the clock.
@@ -41,7 +40,7 @@ constexpr int kStepsAfterRound = 3;
 void introducePlayer() {
     kestrand->setFlag(NSDefault::getCountry());
     kestrand->setNick(NSDefault::getUserName());
-    kestrand->setup(kAppId, settings::kServerKey, kActivityClass, kAppVersion);
+    kestrand->setup(settings::kServerAppId, settings::kServerKey, kActivityClass, kAppVersion);
     RV::RVLog("end setup %", RV::getLocalCode());
 }
 
