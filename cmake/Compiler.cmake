@@ -1,4 +1,5 @@
 option(ARVENDAL_WERROR "Treat compiler warnings as errors" OFF)
+option(ARVENDAL_FUZZ "Instrument the code and link the fuzzers; needs clang" OFF)
 set(ARVENDAL_SANITIZE "" CACHE STRING "Sanitizers to build with, as given to -fsanitize=")
 
 set(CMAKE_CXX_STANDARD 20)
@@ -11,11 +12,14 @@ set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}")
 set(CMAKE_LIBRARY_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}")
 
-add_compile_options(-Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor -Woverloaded-virtual)
+add_compile_options(-Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Woverloaded-virtual)
 # Designated initialisers that leave members at their defaults are how the tables are written.
 add_compile_options(-Wno-missing-field-initializers)
-# g++ 12 sees overlapping copies in plain std::string concatenation.
-add_compile_options(-Wno-restrict)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    add_compile_options(-Wshadow=local)
+    # g++ 12 sees overlapping copies in plain std::string concatenation.
+    add_compile_options(-Wno-restrict)
+endif()
 # A fused multiply-add rounds differently, and the same seed must give the same round on every machine.
 add_compile_options(-ffp-contract=off)
 
@@ -27,4 +31,8 @@ if(ARVENDAL_SANITIZE)
     add_compile_options(-fsanitize=${ARVENDAL_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer -Og -g1)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=${ARVENDAL_SANITIZE})
+endif()
+
+if(ARVENDAL_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
 endif()

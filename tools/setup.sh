@@ -1,10 +1,11 @@
 # shellcheck shell=bash
-# Sourced by ./check, ./play and .ci/run, from the top of the repository.
+# Sourced by ./check, ./play, .ci/run and the tools, from the top of the repository.
 
-# Installs whatever tools/packages.txt lists and this machine lacks.
+# install_packages [PACKAGE...]: installs whatever this machine lacks of these and of tools/packages.txt.
 install_packages() {
     local wanted missing as_root=()
     mapfile -t wanted < <(grep -E '^[a-z]' tools/packages.txt)
+    wanted+=("$@")
     if ! grep -qx 'VERSION_CODENAME=bookworm' /etc/os-release 2>/dev/null; then
         echo "This is not Debian 12. Going on, assuming you have the equivalents of: ${wanted[*]}" >&2
         return
