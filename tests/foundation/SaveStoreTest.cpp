@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <random>
 
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -11,27 +10,13 @@
 #include "foundation/save/SaveData.h"
 #include "io/Files.h"
 #include "support/EngineTest.h"
+#include "support/FullDisk.h"
 
 namespace fs = std::filesystem;
 using testing::ElementsAre;
 using testing::UnorderedElementsAre;
 
 namespace {
-
-// Makes writes beyond so many bytes fail, as on a full disk.
-class FullDisk final {
-public:
-    explicit FullDisk(rlim_t bytes) {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &before_);
-        const rlimit limit{bytes, before_.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &before_); }
-
-private:
-    rlimit before_{};
-};
 
 class SaveStore : public EngineTest {
 protected:

@@ -26,7 +26,10 @@ void TestServer::start() {
         return record(command.action, command.param, carryOut());
     };
     options.requestFilter = [this](const std::string&, const auto& answer) {
-        return admit() ? answer() : server::Reply{.status = 503};
+        if (!admit()) {
+            return server::Reply{.status = 503};
+        }
+        return interceptor_ ? interceptor_(answer) : answer();
     };
     server_ = std::make_unique<server::GameServer>(std::move(options));
     Endpoints::setServer(server_->url());

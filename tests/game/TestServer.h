@@ -15,12 +15,14 @@ class Clock;
 }
 namespace server {
 class GameServer;
-}
+struct Reply;
+}  // namespace server
 
 // The real game server in this process, on the test's clock, with ways to watch it and to make it misbehave.
 class TestServer final {
 public:
     using Tamper = std::function<void(JsonBox::Object& answer)>;
+    using Interceptor = std::function<server::Reply(const std::function<server::Reply()>& answer)>;
 
     explicit TestServer(const engine::Clock& clock);
     ~TestServer();
@@ -28,6 +30,8 @@ public:
     // The text of a content file, for the next start.
     void setContent(std::string content) { content_ = std::move(content); }
     void useDemoContent();
+    // Stands around each whole request after the next start, on a server thread.
+    void intercept(Interceptor interceptor) { interceptor_ = std::move(interceptor); }
     // Points the game at it.
     void start();
 
@@ -58,6 +62,7 @@ private:
 
     const engine::Clock& clock_;
     std::string content_ = "{}";
+    Interceptor interceptor_;
 
     std::mutex mutex_;
     std::condition_variable released_;

@@ -45,6 +45,15 @@ bool setStoreFileAside() {
 
 }  // namespace
 
+SaveData::Transaction::Transaction() {
+    ++saveData->openTransactions_;
+}
+
+SaveData::Transaction::~Transaction() {
+    --saveData->openTransactions_;
+    saveData->save();
+}
+
 SaveData* SaveData::sharedObject() {
     static engine::Immortal<SaveData> instance;
     return &*instance;
@@ -80,6 +89,9 @@ std::string SaveData::storedText(std::string_view key) {
 }
 
 void SaveData::save() {
+    if (openTransactions_ > 0) {
+        return;
+    }
     if (fileIsDamaged_ && !setStoreFileAside()) {
         engine::logError(kWriteFailure);
         return;

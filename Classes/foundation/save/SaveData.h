@@ -9,6 +9,15 @@
 // For the game's thread only.
 class SaveData final {
 public:
+    // The changes made while one lives go out in one write, so that no crash can part a price from what it bought.
+    class Transaction final {
+    public:
+        Transaction();
+        Transaction(const Transaction&) = delete;
+        Transaction& operator=(const Transaction&) = delete;
+        ~Transaction();
+    };
+
     static SaveData* sharedObject();
 
     // Loads the save file. One that is missing or damaged gives an empty store.
@@ -28,6 +37,7 @@ private:
     JsonBox::Value document_;
     // The file holds something that could not be loaded, and may be all that is left of a player's progress.
     bool fileIsDamaged_ = false;
+    int openTransactions_ = 0;
 };
 
 inline SaveData* const saveData = SaveData::sharedObject();

@@ -1,6 +1,7 @@
 #include "results/shops/GoldShop.h"
 
 #include "foundation/save/NSDefault.h"
+#include "foundation/save/SaveData.h"
 #include "foundation/text/RVLog.h"
 #include "foundation/widgets/RVModalAlert.h"
 #include "services/java/ML.h"
@@ -30,6 +31,7 @@ void GoldShop::buy(std::size_t pack) {
         showMessage(ML::key("require_ruby"));
         return;
     }
+    const SaveData::Transaction purchase;
     purse::addRubies(-offer.rubies);
     purse::addGold(offer.gold);
     hub().setGold(NSDefault::getGold());

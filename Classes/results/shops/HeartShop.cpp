@@ -34,6 +34,7 @@ void HeartShop::init() {
 void HeartShop::buy(std::size_t pack) {
     RV::RVLog("PIER%", pack + 1);
     const Offer& offer = kOffers.at(pack);
+    const SaveData::Transaction purchase;
     if (pay(offer.gold)) {
         giveHearts(offer.hearts);
         confirmPurchase("하트 " + std::to_string(offer.hearts) + "개 삼 ㅋㅋ");
@@ -45,6 +46,7 @@ void HeartShop::PIER6() {
         showMessage("Already Buying");
         return;
     }
+    const SaveData::Transaction purchase;
     if (pay(kFreePlayPrice)) {
         saveData->setKeyValue(savekey::kFreeToday, 1);
         saveData->setKeyValue(savekey::kFreeTodayTime, hub().getCurrentTime_s());

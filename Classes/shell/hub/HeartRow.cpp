@@ -67,6 +67,7 @@ void HeartRow::burstLast() {
 void HeartRow::refill(int now) {
     std::int64_t waited = std::int64_t{now} - saveData->getValue(savekey::kHeartBaseTime, now);
     if (waited >= kSecondsPerHeart && purse::hearts() < kFullHearts) {
+        const SaveData::Transaction heartsForTime;
         grant(waited / kSecondsPerHeart);
         // What is left over counts towards the next heart.
         waited %= kSecondsPerHeart;

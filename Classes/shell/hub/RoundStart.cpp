@@ -147,6 +147,7 @@ void RoundStart::finishStartScores(const JsonBox::Object& reply) {
 }
 
 void RoundStart::chargeForEvent() {
+    const SaveData::Transaction entryFee;
     shop_->charge();
     if (!purse::hasFreePlay()) {
         header_.removeHeartAnimation();

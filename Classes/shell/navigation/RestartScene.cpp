@@ -1,5 +1,6 @@
 #include "shell/navigation/RestartScene.h"
 
+#include "foundation/save/SaveData.h"
 #include "foundation/widgets/RVModalAlert.h"
 #include "services/server/Kestrand.h"
 #include "services/server/Replies.h"
@@ -27,6 +28,7 @@ void RestartScene::finishStartScores(const JsonBox::Object& reply) {
         RVModalAlert("", message::kCouldNotStart, {{"OK", this, &RestartScene::askToStart}});
         return;
     }
+    const SaveData::Transaction entryFee;
     shop_->charge();
     purse::useHeart();
     playInfo->gameCode = reply["param"]["type"].getString();

@@ -1,0 +1,99 @@
+#include "desktop/VirtualDisplay.h"
+
+#include <cstdlib>
+#include <stdexcept>
+#include <thread>
+
+#include "BuildSettings.h"
+#include "backend/Pictures.h"
+#include "io/Files.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kWidth = 960;
+constexpr int kHeight = 640;
+constexpr int kBytesPerPixel = 4;
+constexpr int kChannelTolerance = 8;
+constexpr int kPercentToMatch = 75;
+
+bool isAlike(Color a, Color b) {
+    return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) <= kChannelTolerance;
+}
+
+int column(Vec2 place) {
+    return static_cast<int>(place.x * 2);
+}
+
+int row(Vec2 place) {
+    return kHeight - static_cast<int>(place.y * 2);
+}
+
+}  // namespace
+
+bool eventually(const std::function<bool()>& condition, std::chrono::seconds patience) {
+    const auto deadline = std::chrono::steady_clock::now() + patience;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return true;
+}
+
+VirtualDisplay::VirtualDisplay(std::string folder)
+    : folder_(std::move(folder)),
+      server_("cd '" + folder_ + "' && exec Xvfb -displayfd 1 -fbdir . -nolisten tcp -noreset -nocursor -screen 0 " +
+              std::to_string(kWidth) + 'x' + std::to_string(kHeight) + "x24 >display-number 2>display-log") {
+    std::string number;
+    const auto isUp = [&] { return (number = io::readFile(folder_ + "display-number").value_or("")).ends_with('\n'); };
+    if (!eventually([&] { return isUp() || server_.status(); }) || server_.status()) {
+        throw std::runtime_error("Xvfb did not start: " + io::readFile(folder_ + "display-log").value_or(""));
+    }
+    name_ = ':' + number.substr(0, number.size() - 1);
+}
+
+// The server's frame buffer is a file that ends with the pixels, each as blue, green, red and a spare byte.
+Image VirtualDisplay::snapshot() const {
+    const std::string file = io::readFile(folder_ + "Xvfb_screen0").value();
+    Image image(kWidth, kHeight);
+    std::size_t next = file.size() - image.pixels.size() * kBytesPerPixel;
+    for (Color& pixel : image.pixels) {
+        const auto channel = [&](std::size_t index) { return static_cast<std::uint8_t>(file[next + index]); };
+        pixel = {channel(2), channel(1), channel(0)};
+        next += kBytesPerPixel;
+    }
+    return image;
+}
+
+bool VirtualDisplay::shows(const std::string& picture, Vec2 place) const {
+    const Image wanted = backend::SdlImageDecoder().decode(
+        io::readFile(std::string(settings::kAssetDirectory) + '/' + picture).value(), ImageFormat::Png);
+    const Image seen = snapshot();
+    const int left = column(place) - wanted.width / 2;
+    const int top = row(place) - wanted.height / 2;
+    int opaque = 0;
+    int matching = 0;
+    for (int y = std::max(-top, 0); y < std::min(wanted.height, kHeight - top); ++y) {
+        for (int x = std::max(-left, 0); x < std::min(wanted.width, kWidth - left); ++x) {
+            if (wanted.at(x, y).a == 255) {
+                ++opaque;
+                matching += isAlike(wanted.at(x, y), seen.at(left + x, top + y)) ? 1 : 0;
+            }
+        }
+    }
+    return matching * 100 > opaque * kPercentToMatch;
+}
+
+void VirtualDisplay::click(Vec2 place) const {
+    xdotool("mousemove " + std::to_string(column(place)) + ' ' + std::to_string(row(place)) + " click 1");
+}
+
+void VirtualDisplay::xdotool(const std::string& arguments) const {
+    Process tool("DISPLAY=" + name_ + " exec xdotool " + arguments);
+    if (!eventually([&] { return tool.status().has_value(); }) || tool.status() != 0) {
+        throw std::runtime_error("xdotool failed: " + arguments);
+    }
+}

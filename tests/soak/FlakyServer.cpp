@@ -1,0 +1,74 @@
+#include "soak/FlakyServer.h"
+
+#include <gtest/gtest.h>
+
+#include "protocol/Service.h"
+#include "services/net/Workers.h"
+#include "services/server/Kestrand.h"
+#include "soak/Garble.h"
+
+namespace {
+
+// For each of the four faults: a delay, a drop, garbled bytes and a garbled value.
+constexpr int kFaultOdds = 20;
+constexpr int kLongestDelayFrames = 600;
+constexpr std::chrono::seconds kPatience{60};
+
+}  // namespace
+
+FlakyServer::FlakyServer(TestServer& server, Dice dice) : server_(server), dice_(dice) {
+    server_.intercept([this](const auto& answer) { return spoilReply(answer); });
+    for (const char* action : {"getweek", "timestamp", "startscores", "getscores", "getmaxscores", "getflagranks",
+                               "usegiftcode", "getrequests", "removerequest", "addcpievent", "getcpilist"}) {
+        server_.tamper(action, [this](JsonBox::Object& answer) { spoilAnswer(answer); });
+    }
+}
+
+FlakyServer::~FlakyServer() {
+    server_.setHolding(false);
+    workers::waitUntilIdle(kPatience);
+}
+
+void FlakyServer::setBehaving(bool behaving) {
+    const std::scoped_lock lock(mutex_);
+    behaving_ = behaving;
+}
+
+void FlakyServer::beforeFrame() {
+    const bool asked = kestrand->hasPendingCommands();
+    if (framesToHold_ > 0 && (!asked || --framesToHold_ > 0)) {
+        return;
+    }
+    server_.setHolding(false);
+    ASSERT_TRUE(workers::waitUntilIdle(kPatience));
+    // A request is on its way before the next frame, so its delay has to be drawn now.
+    const std::scoped_lock lock(mutex_);
+    if (asked && !behaving_ && dice_.oneIn(kFaultOdds)) {
+        framesToHold_ = dice_.between(1, kLongestDelayFrames);
+        server_.setHolding(true);
+    }
+}
+
+server::Reply FlakyServer::spoilReply(const std::function<server::Reply()>& answer) {
+    std::unique_lock lock(mutex_);
+    const bool dropped = !behaving_ && dice_.oneIn(kFaultOdds);
+    // Half of the drops lose the request; the others lose the reply to what has been carried out.
+    const bool heard = !dropped || dice_.oneIn(2);
+    lock.unlock();
+    server::Reply reply = heard ? answer() : server::Reply{};
+    lock.lock();
+    if (dropped) {
+        return {.status = 503};
+    }
+    if (!behaving_ && dice_.oneIn(kFaultOdds)) {
+        reply.body = garbleText(reply.body, dice_);
+    }
+    return reply;
+}
+
+void FlakyServer::spoilAnswer(JsonBox::Object& answer) {
+    const std::scoped_lock lock(mutex_);
+    if (!behaving_ && dice_.oneIn(kFaultOdds)) {
+        answer = garbleValue(answer, dice_).getObject();
+    }
+}
