@@ -106,7 +106,7 @@ protected:
     std::string contentOf(const std::string& file) const { return io::readFile(scratch_.path() + file).value_or(""); }
 
     void TearDown() override {
-        if (const char* folder = std::getenv("ARVENDAL_SCREENSHOTS")) {
+        if (const char* folder = std::getenv("ARVENDAL_SCREENSHOTS"); folder && HasFailure()) {
             backend::writePng(display_.snapshot(), std::string(folder) + "/first-session.png");
         }
     }

@@ -22,6 +22,13 @@ bool isAlike(Color a, Color b) {
     return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) <= kChannelTolerance;
 }
 
+// The server's file ends with the pixels, each as blue, green, red and a spare byte.
+Color pixelOf(const std::string& frameBuffer, int x, int y) {
+    const auto pixel = frameBuffer.end() - std::ptrdiff_t{(kHeight - y) * kWidth - x} * kBytesPerPixel;
+    const auto channel = [&](int index) { return static_cast<std::uint8_t>(pixel[index]); };
+    return {channel(2), channel(1), channel(0)};
+}
+
 int column(Vec2 place) {
     return static_cast<int>(place.x * 2);
 }
@@ -55,23 +62,25 @@ VirtualDisplay::VirtualDisplay(std::string folder)
     name_ = ':' + number.substr(0, number.size() - 1);
 }
 
-// The server's frame buffer is a file that ends with the pixels, each as blue, green, red and a spare byte.
 Image VirtualDisplay::snapshot() const {
-    const std::string file = io::readFile(folder_ + "Xvfb_screen0").value();
+    const std::string seen = frameBuffer();
     Image image(kWidth, kHeight);
-    std::size_t next = file.size() - image.pixels.size() * kBytesPerPixel;
-    for (Color& pixel : image.pixels) {
-        const auto channel = [&](std::size_t index) { return static_cast<std::uint8_t>(file[next + index]); };
-        pixel = {channel(2), channel(1), channel(0)};
-        next += kBytesPerPixel;
+    for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+            image.at(x, y) = pixelOf(seen, x, y);
+        }
     }
     return image;
+}
+
+std::string VirtualDisplay::frameBuffer() const {
+    return io::readFile(folder_ + "Xvfb_screen0").value();
 }
 
 bool VirtualDisplay::shows(const std::string& picture, Vec2 place) const {
     const Image wanted = backend::SdlImageDecoder().decode(
         io::readFile(std::string(settings::kAssetDirectory) + '/' + picture).value(), ImageFormat::Png);
-    const Image seen = snapshot();
+    const std::string seen = frameBuffer();
     const int left = column(place) - wanted.width / 2;
     const int top = row(place) - wanted.height / 2;
     int opaque = 0;
@@ -80,7 +89,7 @@ bool VirtualDisplay::shows(const std::string& picture, Vec2 place) const {
         for (int x = std::max(-left, 0); x < std::min(wanted.width, kWidth - left); ++x) {
             if (wanted.at(x, y).a == 255) {
                 ++opaque;
-                matching += isAlike(wanted.at(x, y), seen.at(left + x, top + y)) ? 1 : 0;
+                matching += isAlike(wanted.at(x, y), pixelOf(seen, left + x, top + y)) ? 1 : 0;
             }
         }
     }

@@ -29,6 +29,8 @@ public:
     void xdotool(const std::string& arguments) const;
 
 private:
+    std::string frameBuffer() const;
+
     std::string folder_;
     Process server_;
     std::string name_;

@@ -17,6 +17,7 @@ constexpr std::chrono::seconds kPatience{60};
 }  // namespace
 
 FlakyServer::FlakyServer(TestServer& server, Dice dice) : server_(server), dice_(dice) {
+    server_.setHolding(true);
     server_.intercept([this](const auto& answer) { return spoilReply(answer); });
     for (const char* action : {"getweek", "timestamp", "startscores", "getscores", "getmaxscores", "getflagranks",
                                "usegiftcode", "getrequests", "removerequest", "addcpievent", "getcpilist"}) {
@@ -34,19 +35,18 @@ void FlakyServer::setBehaving(bool behaving) {
     behaving_ = behaving;
 }
 
+// The server is held while a frame runs, or a quick reply could still come within that frame.
 void FlakyServer::beforeFrame() {
-    const bool asked = kestrand->hasPendingCommands();
-    if (framesToHold_ > 0 && (!asked || --framesToHold_ > 0)) {
+    if (kestrand->hasPendingCommands() && framesToHold_ == 0) {
+        const std::scoped_lock lock(mutex_);
+        framesToHold_ = !behaving_ && dice_.oneIn(kFaultOdds) ? dice_.between(2, kLongestDelayFrames) : 1;
+    }
+    if (framesToHold_ > 0 && --framesToHold_ > 0) {
         return;
     }
     server_.setHolding(false);
     ASSERT_TRUE(workers::waitUntilIdle(kPatience));
-    // A request is on its way before the next frame, so its delay has to be drawn now.
-    const std::scoped_lock lock(mutex_);
-    if (asked && !behaving_ && dice_.oneIn(kFaultOdds)) {
-        framesToHold_ = dice_.between(1, kLongestDelayFrames);
-        server_.setHolding(true);
-    }
+    server_.setHolding(true);
 }
 
 server::Reply FlakyServer::spoilReply(const std::function<server::Reply()>& answer) {

@@ -37,7 +37,9 @@ protected:
         for (; frames > 0 && !HasFailure(); --frames) {
             player_.act();
             step();
-            ++framesOn_[sight::screenName()];
+            const std::string name = sight::screenName();
+            const bool ofRound = playInfo->runningGame || name == "GameOver";
+            ++framesOn_[ofRound && playInfo->isTournament() ? name + "/tournament" : name];
             EXPECT_THAT(takeErrors(), testing::IsEmpty());
             EXPECT_GE(std::min({NSDefault::getGold(), NSDefault::getRuby(), purse::hearts(), purse::experience()}), 0)
                 << NSDefault::getGold() << " gold, " << purse::hearts() << " hearts";
