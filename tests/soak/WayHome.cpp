@@ -51,8 +51,9 @@ bool mendName(EngineTest& test) {
 
 bool leadsHome(const MenuItem* button) {
     const std::string face = sight::faceOf(*button);
-    return std::ranges::any_of(std::array{"home", "exit", "cancel", "close", "ui_stop", "tutorial", "miniconfig_ok"},
-                               [&](const char* word) { return face.find(word) != std::string::npos; });
+    return std::ranges::any_of(
+        std::array{"home", "font_back", "exit", "cancel", "close", "ui_stop", "tutorial", "miniconfig_ok"},
+        [&](const char* word) { return face.find(word) != std::string::npos; });
 }
 
 void makeMove(EngineTest& test, int move) {
