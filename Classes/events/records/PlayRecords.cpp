@@ -51,11 +51,11 @@ TRPlay* TRPlay::sharedObject() {
     return &*record;
 }
 
-const PlayRecord* playRecordOf(const std::string& gameCode) {
+int latestScoreOf(const std::string& gameCode) {
     for (const PlayRecord* record : std::initializer_list<const PlayRecord*>{acplay, akplay, bs2play, hwplay}) {
         if (gameCode == record->gameCode) {
-            return record;
+            return record->score;
         }
     }
-    return nullptr;
+    return gameCode == gamecode::kTournament ? static_cast<int>(trplay->eventScore) : 0;
 }

@@ -59,5 +59,5 @@ extern BS2Play* const bs2play;
 extern HWPlay* const hwplay;
 extern TRPlay* const trplay;
 
-// Null for the tournament and for a code that names no event.
-const PlayRecord* playRecordOf(const std::string& gameCode);
+// Of that game's latest round: for the tournament, its latest event. 0 for a code that names no game.
+int latestScoreOf(const std::string& gameCode);

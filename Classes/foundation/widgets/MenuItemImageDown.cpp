@@ -26,6 +26,10 @@ MenuItemImageDown* MenuItemImageDown::itemFromNormalImage(const std::string& fil
     return itemFromNormalImage(file, "", "", std::move(handler));
 }
 
+bool MenuItemImageDown::isHitAt(Vec2 world) const {
+    return covers(lerp(worldPoint(size().centre()), world, scale()));
+}
+
 void MenuItemImageDown::select() {
     SpriteMenuItem::select();
     run(act::scaleTo(kScaleSeconds, kPressedScale));

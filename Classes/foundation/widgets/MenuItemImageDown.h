@@ -15,6 +15,8 @@ public:
 
     using SpriteMenuItem::SpriteMenuItem;
 
+    // At its full size, or it would shrink away from under a finger near its edge.
+    bool isHitAt(engine::Vec2 world) const override;
     void select() override;
     void unselect() override;
 };

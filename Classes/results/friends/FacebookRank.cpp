@@ -4,7 +4,6 @@
 #include <array>
 
 #include "BuildSettings.h"
-#include "engine/actions/Actions.h"
 #include "engine/ui/BitmapLabel.h"
 #include "engine/ui/Menu.h"
 #include "foundation/save/NSDefault.h"
@@ -21,6 +20,7 @@
 #include "services/java/ML.h"
 #include "services/server/Kestrand.h"
 #include "services/server/Replies.h"
+#include "shell/common/PanelButtons.h"
 #include "shell/hub/UIMediator.h"
 #include "shell/state/GameSystem.h"
 
@@ -106,10 +106,8 @@ void FacebookRank::addButtons(Node& back) {
         menu->addChild(create<ImageMenuItem>("facebook_login.png", [this] { FACEBOOKLOGIN(); }), {130, 150}, 2);
     menu->addChild(create<ImageMenuItem>("main_postbox.png", [this] { POSTBOX(); }), {38, 26}, 2);
 
-    auto* countries =
-        menu->addChild(create<ImageMenuItem>("main_mini_countryrank.png", [this] { COUNTRYRANK(); }), {196, 25}, 2);
-    const auto bob = [](float rise) { return act::easeOut(act::moveBy(0.8F, {0, rise}), 1.3F); };
-    countries->run(act::forever(act::sequence(bob(5), bob(-5))));
+    const auto showCountries = [this] { COUNTRYRANK(); };
+    addBobbingButton(*menu, "main_mini_countryrank.png", showCountries, {196, 25});
 }
 
 void FacebookRank::logInIfKnown() {

@@ -24,15 +24,6 @@ namespace {
 constexpr RankingGrid kGrid = RankingGrid::evenlyFrom(171);
 constexpr float kBarY = 215;
 
-// Of a tournament only the last event counts.
-int scoreForExperience() {
-    if (playInfo->isTournament()) {
-        return trplay->eventScore;
-    }
-    const PlayRecord* record = playRecordOf(playInfo->gameCode);
-    return record ? static_cast<int>(record->score) : 0;
-}
-
 // Never more than the level takes to pass.
 int experienceFor(int score, int level) {
     const int need = playInfo->expFromLv(level);
@@ -92,7 +83,8 @@ void GameOver::appearMe() {
         hub().showExp2();
     }
     const int levelBefore = purse::level();
-    const int gain = (doubled ? 2 : 1) * experienceFor(scoreForExperience(), levelBefore);
+    // Of a tournament only the last event counts.
+    const int gain = (doubled ? 2 : 1) * experienceFor(latestScoreOf(playInfo->gameCode), levelBefore);
     saveData->setKeyValue(savekey::kExp, saturatingAdd(purse::experience(), gain));
     hub().refreshEXP();
     if (purse::level() > levelBefore) {
@@ -102,8 +94,7 @@ void GameOver::appearMe() {
 
 void GameOver::celebrateLevel() {
     if (hub().getHeartSize() < purse::kFullHearts) {
-        hub().addHeartSprite();
-        purse::addHearts(1);
+        giveHearts(1);
     }
     hub().showLevelUp();
 }

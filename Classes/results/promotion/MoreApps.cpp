@@ -19,6 +19,7 @@
 #include "services/server/Replies.h"
 #include "shell/common/EmptyNote.h"
 #include "shell/common/Layout.h"
+#include "shell/common/PanelButtons.h"
 #include "shell/hub/UIMediator.h"
 #include "shell/state/Purse.h"
 
@@ -70,7 +71,7 @@ MoreApps::~MoreApps() {
 void MoreApps::init() {
     back_ = addChild(create<Sprite>("moreapps_back.png"));
     menu_ = back_->addChild(create<Menu>(), kMenuZ);
-    menu_->addChild(create<ImageMenuItem>("main_exit.png", [this] { CLOSE(); }), {234, 263}, 2);
+    addCloseButton(*menu_, [this] { CLOSE(); });
     spinner_ = playLooping(*back_, kSpinner, {132, 144}, kFrontmost);
 
     rewardButton_ = menu_->addChild(create<ImageMenuItem>("moreapps_rewards.png", [this] { REWARD(); }), {134, 36}, 2);

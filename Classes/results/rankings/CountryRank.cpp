@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <span>
 
-#include "engine/actions/Actions.h"
 #include "engine/ui/BitmapLabel.h"
 #include "engine/ui/Menu.h"
 #include "foundation/sound/RVSoundEngine.h"
@@ -11,6 +10,7 @@
 #include "foundation/widgets/NodeUtil.h"
 #include "services/server/Kestrand.h"
 #include "services/server/Replies.h"
+#include "shell/common/PanelButtons.h"
 #include "shell/hub/UIMediator.h"
 
 using namespace engine;
@@ -30,9 +30,6 @@ constexpr float kFlagRise = 1;
 constexpr float kFlagScale = 0.8F;
 
 constexpr Vec2 kFriendsButtonPlace{194, 25};
-constexpr Vec2 kBob{0, 5};
-constexpr float kBobSeconds = 0.8F;
-constexpr float kBobEasing = 1.3F;
 
 float rowY(std::size_t row) {
     return kFirstRowY - kRowHeight * static_cast<float>(row);
@@ -68,10 +65,8 @@ void CountryRank::init() {
 }
 
 void CountryRank::addFriendsButton() {
-    auto* button = create<ImageMenuItem>("main_mini_facebookrank.png", [this] { FACEBOOKRANK(); });
-    back_->addChild(create<Menu>())->addChild(button, kFriendsButtonPlace, 2);
-    button->run(act::forever(act::sequence(act::easeOut(act::moveBy(kBobSeconds, kBob), kBobEasing),
-                                           act::easeOut(act::moveBy(kBobSeconds, -kBob), kBobEasing))));
+    const auto showFriends = [this] { FACEBOOKRANK(); };
+    addBobbingButton(*back_->addChild(create<Menu>()), "main_mini_facebookrank.png", showFriends, kFriendsButtonPlace);
 }
 
 void CountryRank::FACEBOOKRANK() {

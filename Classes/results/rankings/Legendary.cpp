@@ -7,6 +7,7 @@
 #include "services/server/Kestrand.h"
 #include "services/server/Replies.h"
 #include "shell/common/Layout.h"
+#include "shell/common/PanelButtons.h"
 #include "shell/hub/UIMediator.h"
 #include "shell/state/GameCodes.h"
 
@@ -39,8 +40,9 @@ void Legendary::loadRecord(const std::string& gameCode) {
     removeAllChildren();
 
     back_ = addChild(create<Sprite>("worldrecord_back.png"));
-    back_->addChild(create<Menu>())
-        ->addChild(create<ImageMenuItem>("main_exit.png", [this] { CLOSE(); }), {230, 243}, 2);
+    auto* menu = back_->addChild(create<Menu>());
+    const auto close = [this] { CLOSE(); };
+    addCloseButton(*menu, close, {230, 243});
     spinner_ = playLooping(*back_, kSpinner, {132, 144}, kFrontmost);
     for (const Title& title : kTitles) {
         if (gameCode == title.gameCode) {

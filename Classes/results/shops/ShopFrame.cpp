@@ -3,6 +3,7 @@
 #include "engine/ui/Menu.h"
 #include "foundation/widgets/FittedLabel.h"
 #include "foundation/widgets/SystemLabel.h"
+#include "shell/common/PanelButtons.h"
 
 using namespace engine;
 
@@ -20,7 +21,7 @@ constexpr float kPriceWidth = 76;
 Sprite* add(Node& shop, const Look& look, const std::array<Handler, kPacks + 1>& offers, Handler close) {
     auto* back = shop.addChild(create<Sprite>(look.back));
     auto* menu = back->addChild(create<Menu>());
-    menu->addChild(create<ImageMenuItem>("main_exit.png", std::move(close)), {234, 263}, 2);
+    addCloseButton(*menu, std::move(close));
     for (std::size_t i = 0; i < offers.size(); ++i) {
         const std::string picture = i < kPacks ? look.packStem + std::to_string(i + 1) + ".png" : look.lastOffer;
         menu->addChild(create<ImageMenuItem>(picture, offers.at(i)), kButtonPlaces.at(i), 2);

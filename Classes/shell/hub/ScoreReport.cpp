@@ -17,11 +17,7 @@ int tournamentScore() {
 }
 
 int roundScore() {
-    if (playInfo->isTournament()) {
-        return tournamentScore();
-    }
-    const PlayRecord* record = playRecordOf(playInfo->gameCode);
-    return record ? static_cast<int>(record->score) : 0;
+    return playInfo->isTournament() ? tournamentScore() : latestScoreOf(playInfo->gameCode);
 }
 
 JsonBox::Object report(int score, JsonBox::Object userData) {

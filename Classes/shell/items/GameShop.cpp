@@ -33,14 +33,17 @@ struct GameShop::Slot {
     Vec2 place;
     Vec2 checkPlace;
     void (GameShop::*handler)();
+    // What the log says when the item is selected, and when it is put back.
+    const char* onNote;
+    const char* offNote;
 };
 
 const std::array<GameShop::Slot, 5> GameShop::kSlots{{
-    {item::kTime, "item_time1.png", 1600, 25, {211, 203}, {231, 225}, &GameShop::TIME},
-    {item::kShield, "item_shield1.png", 1000, 10, {132, 203}, {152, 225}, &GameShop::SHIELD},
-    {item::kExp, "item_exp1.png", 400, 1, {53, 203}, {73, 225}, &GameShop::EXP},
-    {item::kFirst, nullptr, 700, 5, {92, 126}, {112, 147}, &GameShop::GAMEITEM1},
-    {item::kSecond, nullptr, 1300, 20, {172, 126}, {192, 147}, &GameShop::GAMEITEM2},
+    {item::kTime, "item_time1.png", 1600, 25, {211, 203}, {231, 225}, &GameShop::TIME, "onTime", "offTime"},
+    {item::kShield, "item_shield1.png", 1000, 10, {132, 203}, {152, 225}, &GameShop::SHIELD, "onShield", "offShield"},
+    {item::kExp, "item_exp1.png", 400, 1, {53, 203}, {73, 225}, &GameShop::EXP, "onExp", "offExp"},
+    {item::kFirst, nullptr, 700, 5, {92, 126}, {112, 147}, &GameShop::GAMEITEM1, "onItem1", "offItem1"},
+    {item::kSecond, nullptr, 1300, 20, {172, 126}, {192, 147}, &GameShop::GAMEITEM2, "onItem2", "offItem2"},
 }};
 
 std::map<std::string, int> GameShop::priceTable() {
@@ -142,7 +145,8 @@ void GameShop::setSelected(const std::string& key, bool selected) {
     selection_[key] = selected;
     buttons_.at(key).toggle->setIndex(selected ? 1 : 0);
     buttons_.at(key).check->setVisible(selected);
-    RV::RVLog("% %", selected ? "on" : "off", key);
+    const Slot& slot = *std::ranges::find(kSlots, key, &Slot::key);
+    RV::RVLog("%", selected ? slot.onNote : slot.offNote);
 }
 
 void GameShop::toggled(const std::string& key) {

@@ -10,6 +10,7 @@
 #include "services/java/StorePages.h"
 #include "services/server/Kestrand.h"
 #include "shell/common/InputField.h"
+#include "shell/common/PanelButtons.h"
 #include "shell/hub/UIMediator.h"
 #include "shell/options/PlayerName.h"
 #include "shell/options/SoundSwitch.h"
@@ -21,7 +22,7 @@ void Option::init() {
     auto* back = addChild(create<Sprite>("option_back.png"));
 
     auto* menu = back->addChild(create<Menu>());
-    menu->addChild(create<ImageMenuItem>("main_exit.png", [this] { CLOSE(); }), {234, 263}, 2);
+    addCloseButton(*menu, [this] { CLOSE(); });
     menu->addChild(create<ImageMenuItem>("option_giftcode.png", [this] { GIFTCODE(); }), {73, 64}, 2);
     menu->addChild(create<ImageMenuItem>("option_ilikeit.png", [this] { ILIKEIT(); }), {192, 64}, 2);
 

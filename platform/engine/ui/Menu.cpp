@@ -54,7 +54,7 @@ void Menu::stoppedListening() {
 MenuItem* Menu::itemAt(Vec2 location) const {
     for (const Ref<Node>& child : children()) {
         auto* item = dynamic_cast<MenuItem*>(child.get());
-        if (item && item->isEnabled() && item->isShown() && item->covers(location) && !item->isClippedAt(location)) {
+        if (item && item->isEnabled() && item->isShown() && item->isHitAt(location) && !item->isClippedAt(location)) {
             return item;
         }
     }

@@ -16,6 +16,8 @@ public:
     bool isEnabled() const { return enabled_; }
     void setEnabled(bool enabled);
 
+    // Whether a finger at that point of the screen is on the item.
+    virtual bool isHitAt(Vec2 world) const { return covers(world); }
     // A finger has come onto the item, or has left or been lifted from it.
     virtual void select();
     virtual void unselect();

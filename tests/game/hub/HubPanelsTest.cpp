@@ -73,6 +73,36 @@ TEST_F(HubPanels, TakeNoTouchesWhileAPanelLeaves) {
     EXPECT_FALSE(isBlocked());
 }
 
+TEST_F(HubPanels, TakeAClickWithinOneFrameAsSoonAsThePanelHasLeft) {
+    openHub();
+    const Vec2 start = screen::centreOf(*screen::sprite("main_start.png"));
+    const auto click = [&] {
+        press(start);
+        lift(start);
+    };
+    click();
+    wait(0.55F);
+    click();
+    EXPECT_TRUE(isInView<GameSelect>());
+    wait(0.1F);
+    click();
+    EXPECT_FALSE(isInView<GameSelect>());
+    settle();
+    EXPECT_TRUE(screen::shows("itemshop_back.png"));
+}
+
+TEST_F(HubPanels, KeepAnUnsteadyPressOnTheEdgeOfAButtonThatShrinks) {
+    openHub();
+    const Rect start = screen::boundsOf(*screen::sprite("main_start.png"));
+    const Vec2 edge{start.x + 1, start.y + start.height / 2};
+    press(edge);
+    wait(0.2F);
+    moveTo(edge + Vec2{0, 1});
+    lift(edge + Vec2{0, 1});
+    settle();
+    EXPECT_TRUE(isInView<GameSelect>());
+}
+
 TEST_F(HubPanels, OpenEachCurrencyShopFromTheHeaderAndIgnoreASecondPress) {
     openHub();
     const auto opens = [this](Vec2 plus, bool (*isOpen)()) {

@@ -1,3 +1,5 @@
+#include <cstdlib>
+
 #include "engine/ui/TextField.h"
 #include "game/GameTest.h"
 #include "services/server/Kestrand.h"
@@ -72,6 +74,35 @@ TEST_F(Options, SwitchMusicAndEffectsAtOnceAndForGood) {
     tapPanel(kMusic);
     EXPECT_EQ(audio().music, "RetroSpace.mp3");
     EXPECT_EQ(audio().timesPlayed("select.mp3"), 1);
+}
+
+TEST_F(Options, AreAllThereAfterARestart) {
+    // A process of its own, which shares only the writable folder and ends without warning.
+    const auto earlierRun = [this] {
+        openOptions();
+        tapPanel(kMusic);
+        tapPanel(kEffects);
+        tapPicture("se.png");
+        tapPicture("br.png");
+        tapPanel(kName);
+        type("한글");
+        tapPicture("main_exit.png");
+        std::_Exit(HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS);
+    };
+    ASSERT_EXIT(earlierRun(), testing::ExitedWithCode(EXIT_SUCCESS), "");
+
+    launch();
+    ASSERT_TRUE(runUntil([] { return screen::shows("main_start.png"); }));
+    wait(0.7F);
+    tapPicture("main_option.png");
+    wait(0.7F);
+    EXPECT_TRUE(screen::reads("Tester한글"));
+    EXPECT_TRUE(screen::shows("br.png"));
+    EXPECT_EQ(screen::sprites("sound_off.png").size(), 2U);
+    EXPECT_EQ(audio().music, "");
+    EXPECT_THAT(audio().effects, testing::IsEmpty());
+    EXPECT_EQ(kestrand->getNick(), "Tester한글");
+    EXPECT_EQ(kestrand->getFlag(), "br");
 }
 
 TEST_F(Options, StartSilentWhenStoredSoAndShowNoFlagForAnUnknownCountry) {
