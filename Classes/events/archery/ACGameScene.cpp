@@ -1,15 +1,14 @@
 #include "events/archery/ACGameScene.h"
 
 #include <array>
-#include <cstdlib>
 
 #include "engine/actions/Actions.h"
-#include "engine/ui/MenuItem.h"
 #include "events/archery/ACGraphics.h"
 #include "events/archery/ACMiniMap.h"
 #include "events/archery/WindMeter.h"
 #include "events/records/PlayRecords.h"
 #include "events/round/Combo.h"
+#include "events/round/Dice.h"
 #include "events/round/ItemParade.h"
 #include "events/round/Opening.h"
 #include "events/round/Round.h"
@@ -50,8 +49,8 @@ constexpr float kFlightEase = 0.6F;
 
 // The target's size in per cent after so many arrows of a fever. It then stays at the last.
 constexpr std::array kFeverSizes{80, 80, 80, 60, 60, 40};
-constexpr int kHitsPerShout = 5;
 
+constexpr int kScorePerPoint = 200;
 // An arrow of at least this many points is a hit, and keeps the combo going.
 constexpr int kLeastHit = 8;
 
@@ -69,11 +68,11 @@ const Reward& rewardFor(int points) {
 
 // From behind the target, in a high arc, to the gold counter.
 ActionPtr coinFlight() {
-    constexpr float kSeconds = 1.2F;
-    constexpr Vec2 kPurse{460, 20};
-    const Vec2 crest{static_cast<float>(450 + lrand48() % 50), 500};
-    return act::together(act::bezierTo(kSeconds, ACGraphics::INIT_TARGET_POS, crest, kPurse),
-                         act::scaleTo(kSeconds, 1));
+    constexpr float kFlightTime = 1.2F;
+    constexpr Vec2 kCoinGoal{460, 20};
+    const Vec2 crest{static_cast<float>(450 + drawBelow(50)), 500};
+    return act::together(act::bezierTo(kFlightTime, ACGraphics::INIT_TARGET_POS, crest, kCoinGoal),
+                         act::scaleTo(kFlightTime, 1));
 }
 
 }  // namespace
@@ -166,16 +165,13 @@ void ACGameScene::controlProc() {
 
 void ACGameScene::timeCheck() {
     if (fever_.isOn()) {
-        fever_.add(ACGameInfo::ZERO_DEC_VALUE);
-        if (fever_.isSpent()) {
+        if (fever_.drain(ACGameInfo::ZERO_DEC_VALUE)) {
             onExitZeroArea(/*drained=*/true);
         }
     } else if (clock_.step()) {
         // The last arrow still flies, and counts.
         bow_.release();
-        setTouchEnabled(false);
-        pauseButton_->setEnabled(false);
-        playTimeOver(*this);
+        playTimeOver(*this, *pauseButton_);
     }
 }
 
@@ -251,10 +247,8 @@ void ACGameScene::onHit(int points) {
         eatCoin(reward.feverGold);
     }
     acplay->combo += 1;
-    if (fever_.isOn() && acplay->combo % kHitsPerShout == 0) {
-        playSound("shout.mp3");
-    } else {
-        playSound(lrand48() % 2 == 1 ? reward.praiseOnOdd : reward.praiseOnEven);
+    if (!shoutForCombo(acplay->combo, fever_.isOn())) {
+        playSound(drawOdd() ? reward.praiseOnOdd : reward.praiseOnEven);
     }
     showCombo(*this, acplay->combo, kCombo);
 }
@@ -262,15 +256,13 @@ void ACGameScene::onHit(int points) {
 void ACGameScene::onMiss() {
     if (shield_.absorb()) {
         Shield::flash(*this);
-        return;
+    } else {
+        breakCombo(*acplay);
     }
-    acplay->combo = 0;
-    playSound("uhuh.mp3");
 }
 
 int ACGameScene::comboScore(int points) const {
-    const int score = (acplay->combo + 1) * 2 * points * 100;
-    return fever_.isOn() ? 2 * score : score;
+    return (acplay->combo + 1) * points * kScorePerPoint * fever_.scoreFactor();
 }
 
 // A 7 leaves the gauge as it is. Only in fever does a worse arrow cost anything.

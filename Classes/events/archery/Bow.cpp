@@ -1,13 +1,15 @@
 #include "events/archery/Bow.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 #include "engine/actions/Actions.h"
 #include "engine/scene/Layer.h"
 #include "events/archery/Wind.h"
+#include "events/round/Dice.h"
+#include "events/round/Round.h"
 #include "foundation/animation/SceneUtil.h"
 #include "foundation/sound/RVSoundEngine.h"
+#include "shell/common/Layout.h"
 #include "shell/state/GameSystem.h"
 
 using namespace engine;
@@ -18,15 +20,13 @@ constexpr Sheet kPullHint{.file = "aw_pull.png", .columns = 4, .frames = 4, .siz
 constexpr Vec2 kPadCentre{240, 100};
 constexpr int kPadZ = 5;
 
-constexpr Size kBodySize{480, 320};
 constexpr Vec2 kRestPlace{0, 100};
 constexpr int kBodyZ = 2;
 // Within the body.
-constexpr Vec2 kSight = kBodySize.centre();
+constexpr Vec2 kSight = kScreenCentre;
 constexpr Vec2 kNockPlace{240, 170};
 constexpr int kPartZ = 6;
 
-constexpr int kStepsPerSecond = 60;
 constexpr int kStepsPerMove = 3;
 constexpr int kStepsPerSway = 6;
 // A finger this far from the pad's centre moves the bow by one point per move.
@@ -54,7 +54,7 @@ Bow::Bow(Node& layer)
       nockedArrow_(create<Sprite>("aw_arrow1_2.png")),
       pullHint_(playLooping(layer, kPullHint, kPadCentre, kPadZ)),
       controller_(layer.addChild(create<Sprite>("aw_controler.png"), kPadCentre, kPadZ)) {
-    body_->setSize(kBodySize);
+    body_->setSize(kScreenSize);
     hand_->setAnchor({0.5F, 0});
     body_->addChild(create<Sprite>("aw_hand1_2.png"), kSight, kPartZ)->setAnchor({0.5F, 1});
     body_->addChild(nockedArrow_, kNockPlace, kPartZ)->setAnchor({0.5F, 1});
@@ -107,7 +107,7 @@ float Bow::sway() const {
     if (step_ % kStepsPerSway != 0) {
         return 0;
     }
-    const float sway = static_cast<float>(2 - lrand48() % 5) * 0.5F;
+    const float sway = static_cast<float>(2 - drawBelow(5)) * 0.5F;
     return playInfo->uses(item::kSecond) ? sway * kSteadiedSway : sway;
 }
 
@@ -124,7 +124,7 @@ void Bow::comeBack() {
     nockedArrow_->setVisible(true);
     nockedArrow_->setPosition(kNockPlace);
 
-    const int shift = withRandomSign(static_cast<int>(lrand48() % kReturnSpread));
+    const int shift = withRandomSign(drawBelow(kReturnSpread));
     const Vec2 place = kRestPlace + Vec2{static_cast<float>(shift), 0};
     body_->run(act::together(act::rotateTo(kReturnTime, 0), act::moveTo(kReturnTime, place)));
 }

@@ -1,13 +1,12 @@
 #include "events/basketball/BS2BasketGame.h"
 
 #include <array>
-#include <cstdlib>
 
 #include "engine/actions/Actions.h"
-#include "engine/ui/MenuItem.h"
 #include "events/basketball/GameScreen.h"
 #include "events/records/PlayRecords.h"
 #include "events/round/Combo.h"
+#include "events/round/Dice.h"
 #include "events/round/ItemParade.h"
 #include "events/round/Opening.h"
 #include "events/round/Round.h"
@@ -18,17 +17,21 @@
 
 using namespace engine;
 
-using BSPauseLayer = EventPauseLayer<BasketShop>;
-
 namespace {
+
+using BSPauseLayer = EventPauseLayer<BasketShop>;
 
 // Each continues the top edge of its court's picture.
 constexpr std::array<Color, 5> kSkies{{{147, 217, 236}, {6, 22, 51}, {205, 245, 245}, {2, 35, 87}, {116, 163, 201}}};
 
-constexpr ScoreCounter::Placement kScorePlacement{.position = {50, 4}, .anchor = {0, 0}, .scale = 0.6F};
-constexpr Fever::Placement kGaugePlacement{.position = {240, 298}, .z = 1};
-constexpr ComboStyle kComboStyle{.place = {110, 150}, .startScale = 0.3F};
-constexpr ParadeIcons kIcons{.item1 = "item_tipin1_1.png", .item2 = "item_longguide1_1.png"};
+constexpr int kDisplayZ = 1;
+constexpr int kTipInZ = 2;
+constexpr int kPauseButtonZ = 3;
+
+constexpr ScoreCounter::Placement kScore{.position = {50, 4}, .anchor = {0, 0}, .scale = 0.6F};
+constexpr Fever::Placement kGauge{.position = {240, 298}, .z = kDisplayZ};
+constexpr ComboStyle kCombo{.place = {110, 150}, .startScale = 0.3F};
+constexpr ParadeIcons kItemIcons{.item1 = "item_tipin1_1.png", .item2 = "item_longguide1_1.png"};
 constexpr Vec2 kTipInPlace{432, 219};
 constexpr float kTipInFadeTime = 0.5F;
 
@@ -36,11 +39,11 @@ constexpr float kTipInFadeTime = 0.5F;
 
 BasketGame::BasketGame()
     : ColorLayer(kSkies.front()),
-      clock_(*this, *this, /*iconZ=*/1, information_.INIT_GAME_TIME),
-      score_(*this, kScorePlacement, *bs2play),
-      fever_(*this, kGaugePlacement, clock_),
-      tipInIcon_(addChild(create<Sprite>(kIcons.item1), kTipInPlace, 2)),
-      pauseButton_(addPauseButton(*this, *this, 3)) {
+      clock_(*this, *this, kDisplayZ, info_.INIT_GAME_TIME),
+      score_(*this, kScore, *bs2play),
+      fever_(*this, kGauge, clock_),
+      tipInIcon_(addChild(create<Sprite>(kItemIcons.item1), kTipInPlace, kTipInZ)),
+      pauseButton_(addPauseButton(*this, *this, kPauseButtonZ)) {
     beginRound(*this);
     pickBackground();
     screen_ = addChild(GameScreen::node(*this));
@@ -51,15 +54,15 @@ BasketGame::BasketGame()
 
 // Unlike the other events, it draws even when there is only one to choose from.
 void BasketGame::pickBackground() {
-    const long index = lrand48() % (hasAllScenery() ? std::ssize(kSkies) : 1);
-    bs2play->background = static_cast<int>(index) + 1;
+    const int index = drawBelow(hasAllScenery() ? static_cast<int>(kSkies.size()) : 1);
+    bs2play->background = index + 1;
     setColor(kSkies.at(index));
 }
 
 // The tip-in's icon flies to its place in the display, and stays for as long as a tip-in is to be had.
 void BasketGame::showItems() {
     tipInIcon_->setVisible(false);
-    paradeItems(*this, kIcons,
+    paradeItems(*this, kItemIcons,
                 act::sequence(act::moveTo(0.3F, kTipInPlace), deleteSprite(),
                               RVFuncHelper::create([this] { tipInIcon_->setVisible(true); })));
 }
@@ -73,7 +76,7 @@ void BasketGame::PAUSE() {
 }
 
 void BasketGame::showCombo() {
-    ::showCombo(*this, bs2play->combo, kComboStyle);
+    ::showCombo(*this, bs2play->combo, kCombo);
 }
 
 void BasketGame::showTipInSprite() {
@@ -87,6 +90,5 @@ void BasketGame::hideTipInSprite() {
 }
 
 void BasketGame::timeOver() {
-    pauseButton_->setEnabled(false);
-    playTimeOver(*this);
+    playTimeOver(*this, *pauseButton_);
 }

@@ -21,7 +21,7 @@ public:
 
     void PAUSE() override;
 
-    BS2GameInformation& information() { return information_; }
+    BS2GameInformation& info() { return info_; }
     RoundClock& clock() { return clock_; }
     Fever& fever() { return fever_; }
     void incFever(float delta) { fever_.add(delta); }
@@ -40,7 +40,7 @@ private:
     void showItems();
     void finishGo();
 
-    BS2GameInformation information_;
+    BS2GameInformation info_;
     RoundClock clock_;
     ScoreCounter score_;
     Fever fever_;

@@ -3,7 +3,7 @@
 #include "shell/state/GameSystem.h"
 
 // Basketball's tuning, and what a round keeps count of.
-struct BS2GameInformation {
+struct BS2GameInformation final {
     // The ring. Lengths are in the court's units.
     static constexpr float POST_U = 0.1F;  // Friction.
     static constexpr float POST_E = 1;     // Elasticity of its hardest parts.

@@ -28,7 +28,7 @@ constexpr float kBottomEdge = 10;
 
 GameScreen::GameScreen(BasketGame& scene)
     : scene_(scene),
-      tracer_(*this, scene.information().longGuide),
+      tracer_(*this, scene.info().longGuide),
       graphics_(*this),
       court_(*this, [this] { referee_.onNoGoal(); }),
       referee_(scene, *this, court_, graphics_) {
@@ -52,15 +52,14 @@ void GameScreen::update(float /*dt*/) {
     timeProcess();
     referee_.judgeCleanShot(now_);
     if (scene_.fever().isOn()) {
-        court_.ring().movingPostProc(scene_.information().phaseGoals);
+        court_.ring().movingPostProc(scene_.info().phaseGoals);
     }
     scene_.updateScoreFnt();
     referee_.drainFever();
 }
 
 void GameScreen::timeProcess() {
-    RoundClock& clock = scene_.clock();
-    if (scene_.fever().isOn() ? clock.stepInFever() : clock.step()) {
+    if (scene_.clock().step()) {
         setTouchEnabled(false);
         dropAim(/*viewDelay=*/0.7F);
         scene_.timeOver();
@@ -107,7 +106,7 @@ void GameScreen::touchCancelled(const Touch& touch) {
 }
 
 bool GameScreen::tipIn(Vec2 finger) {
-    bool& ready = scene_.information().tipInReady;
+    bool& ready = scene_.info().tipInReady;
     if (!ready || !court_.tipIn(localPoint(finger))) {
         return false;
     }

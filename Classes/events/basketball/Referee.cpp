@@ -1,12 +1,11 @@
 #include "events/basketball/Referee.h"
 
-#include <cstdlib>
-
 #include "events/basketball/BS2BasketGame.h"
 #include "events/basketball/Graphics.h"
 #include "events/basketball/court/Court.h"
 #include "events/records/PlayRecords.h"
-#include "events/round/Round.h"
+#include "events/round/Combo.h"
+#include "events/round/Dice.h"
 #include "foundation/sound/RVSoundEngine.h"
 #include "foundation/text/RV_Util.h"
 
@@ -18,7 +17,7 @@ using Tuning = BS2GameInformation;
 
 constexpr int kPointsPerCombo = 400;
 constexpr int kGaugeGains = 5;
-constexpr int kGoalsPerShout = 5;
+constexpr int kComboCalls = 6;
 constexpr int kMissesBeforeHint = 3;
 
 // Touches of the rim or the board.
@@ -28,7 +27,7 @@ constexpr int kLeastHitsOfLuckyShot = 7;
 }  // namespace
 
 Referee::Referee(BasketGame& scene, Node& screen, Court& court, Graphics& graphics)
-    : scene_(scene), information_(scene.information()), screen_(screen), court_(court), graphics_(graphics) {}
+    : scene_(scene), info_(scene.info()), screen_(screen), court_(court), graphics_(graphics) {}
 
 bool Referee::inFever() const {
     return scene_.fever().isOn();
@@ -44,18 +43,16 @@ void Referee::checkGoal(float now) {
 }
 
 void Referee::onGoal(BallBase& ball, float now) {
-    const auto luck = static_cast<float>(lrand48() % kGaugeGains);
+    const auto luck = static_cast<float>(drawBelow(kGaugeGains));
     scene_.incFever(luck + (inFever() ? Tuning::INC_VALUE_IN_ZERO : Tuning::INC_VALUE_IN_NORMAL));
     playSound("se_wagnet04.mp3");
-    information_.missStreak = 0;
+    info_.missStreak = 0;
 
     bs2play->combo += 1;
-    if (inFever() && bs2play->combo % kGoalsPerShout == 0) {
-        playSound("shout.mp3");
-    } else {
+    if (!shoutForCombo(bs2play->combo, inFever())) {
         playPraise();
     }
-    ++information_.phaseGoals;
+    ++info_.phaseGoals;
     scene_.showCombo();
 
     const int points = comboScore(bs2play->combo);
@@ -73,7 +70,7 @@ void Referee::onGoal(BallBase& ball, float now) {
 }
 
 int Referee::comboScore(int combo) const {
-    return kPointsPerCombo * combo * (inFever() ? 2 : 1);
+    return kPointsPerCombo * combo * scene_.fever().scoreFactor();
 }
 
 void Referee::judgeCleanShot(float now) {
@@ -90,7 +87,7 @@ void Referee::judge(const BallBase& ball) {
     } else if (ball.rimHits >= kLeastHitsOfLuckyShot) {
         graphics_.showLucky();
     } else if (bs2play->combo > 1 && bs2play->combo < 5) {
-        playSound(RV_Util::stringWithFormat("se_combo%d.mp3", 1 + static_cast<int>(lrand48() % 6)));
+        playSound(RV_Util::stringWithFormat("se_combo%d.mp3", 1 + drawBelow(kComboCalls)));
     }
 }
 
@@ -100,20 +97,15 @@ void Referee::onNoGoal() {
         return;
     }
     scene_.incFever(inFever() ? Tuning::NOGOAL_DEC_VALUE_IN_ZERO : Tuning::NOGOAL_DEC_VALUE_IN_NORMAL);
-    bs2play->combo = 0;
-    playSound("uhuh.mp3");
-    if (++information_.missStreak == kMissesBeforeHint) {
-        information_.missStreak = 0;
+    breakCombo(*bs2play);
+    if (++info_.missStreak == kMissesBeforeHint) {
+        info_.missStreak = 0;
         graphics_.showHint(court_.ring().tipGuide());
     }
 }
 
 void Referee::drainFever() {
-    if (!inFever()) {
-        return;
-    }
-    scene_.incFever(Tuning::ZERO_DEC_VALUE);
-    if (scene_.fever().isSpent()) {
+    if (scene_.fever().drain(Tuning::ZERO_DEC_VALUE)) {
         onExitZeroArea();
     }
 }
@@ -122,7 +114,7 @@ void Referee::onZeroArea() {
     feverComing_ = false;
     playSound("se_crowd01.mp3");
     scene_.fever().enter();
-    information_.phaseGoals = 0;
+    info_.phaseGoals = 0;
     court_.coins().open();
 }
 
@@ -130,7 +122,7 @@ void Referee::onExitZeroArea() {
     scene_.fever().leave();
     graphics_.wipeFeverOut();
     if (playInfo->uses(item::kFirst)) {
-        information_.tipInReady = true;
+        info_.tipInReady = true;
         scene_.showTipInSprite();
     }
     court_.coins().removeAllCoin();

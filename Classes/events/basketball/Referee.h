@@ -29,7 +29,7 @@ private:
     bool inFever() const;
 
     BasketGame& scene_;
-    BS2GameInformation& information_;
+    BS2GameInformation& info_;
     engine::Node& screen_;
     Court& court_;
     Graphics& graphics_;

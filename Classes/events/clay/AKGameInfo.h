@@ -3,7 +3,7 @@
 #include "events/clay/FeverPace.h"
 #include "events/clay/Side.h"
 #include "events/clay/SpawnClock.h"
-#include "events/round/Shield.h"
+#include "shell/state/GameSystem.h"
 
 // The record of one clay round, and the event's tuning.
 struct AKGameInfo final {
@@ -18,16 +18,14 @@ struct AKGameInfo final {
     static constexpr float CRASH_DEC_VALUE_WHEN_NOTARGET_IN_ZERO = -40;
     static constexpr float ZERO_DEC_VALUE = -0.17F;
 
-    AKGameInfo();
-
     // Gives both guns that much longer before they count as idle.
-    void postponeIdling(float seconds);
+    void postponeIdling(float seconds) { lastShot = {lastShot.left + seconds, lastShot.right + seconds}; }
 
-    const int INIT_GAME_TIME;
-    const float aimScale;
+    // The seconds that the round really lasts.
+    const int INIT_GAME_TIME = playInfo->isTournament() ? 27 : 40;
+    const float aimScale = playInfo->uses(item::kSecond) ? 1.1F : 1;
     // In fever one target in so many is a bird.
-    const int birdOdds;
-    Shield shield;
+    const int birdOdds = playInfo->uses(item::kFirst) ? 10 : 8;
 
     // Seconds since "go". Unlike the round clock it runs on in fever.
     float elapsed = 0;

@@ -5,17 +5,22 @@
 #include "events/records/PlayRecords.h"
 #include "events/round/Combo.h"
 #include "events/round/Round.h"
+#include "events/round/Shield.h"
 #include "foundation/text/RV_Util.h"
 
 using namespace engine;
 
 namespace {
 
-enum Depth { kScenery = -1, kClockIcon = 1, kEffects = 2, kControls = 3, kMissMark = 4 };
+constexpr int kSceneryZ = -1;
+constexpr int kClockIconZ = 1;
+constexpr int kEffectsZ = 2;
+constexpr int kControlsZ = 3;
+constexpr int kMissMarkZ = 4;
 
 constexpr int kSceneries = 5;
-constexpr Fever::Placement kGauge{.position = {240, 12}, .z = kControls};
-constexpr RoundGold::Placement kGoldCounter{.icon = {240, 34}, .label = {248, 34}};
+constexpr Fever::Placement kGauge{.position = {240, 12}, .z = kControlsZ};
+constexpr RoundGold::Placement kGold{.icon = {240, 34}, .label = {248, 34}};
 constexpr Vec2 kCoinGoal{240, 40};
 constexpr BothSides<Vec2> kFireMarks{.left = {45, 60}, .right = {435, 60}};
 constexpr ComboStyle kCombo{.place = {85, 250}, .startScale = 0.6F};
@@ -26,7 +31,7 @@ constexpr int kCoinTurns = 3;
 
 void addScenery(Node& layer) {
     const std::string file = RV_Util::stringWithFormat("ak_back%d.png", pickScenery(kSceneries));
-    auto* scenery = layer.addChild(create<Sprite>(file), kScenery);
+    auto* scenery = layer.addChild(create<Sprite>(file), kSceneryZ);
     scenery->setAnchor({0, 0});
     scenery->texture()->setFilter(Filter::Nearest);
 }
@@ -35,26 +40,26 @@ void addScenery(Node& layer) {
 
 AKGraphics::AKGraphics(Node& layer, CommonGame& game, const AKGameInfo& info)
     : feverBackdrop(layer),
-      clock(layer, layer, kClockIcon, info.INIT_GAME_TIME),
+      clock(layer, layer, kClockIconZ, info.INIT_GAME_TIME),
       fever(layer, kGauge, clock),
       aims(layer, info.aimScale),
       score(layer, ScoreCounter::kTopCentre, *akplay),
       guns(layer),
-      gold(layer, kGoldCounter),
-      pauseButton(addPauseButton(layer, game, kControls)),
+      gold(layer, kGold),
+      pauseButton(addPauseButton(layer, game, kControlsZ)),
       layer_(layer) {
     addScenery(layer);
-    layer.addChild(create<Sprite>("ak_leftfire.png"), kFireMarks.left, kEffects);
-    layer.addChild(create<Sprite>("ak_rightfire.png"), kFireMarks.right, kEffects);
+    layer.addChild(create<Sprite>("ak_leftfire.png"), kFireMarks.left, kEffectsZ);
+    layer.addChild(create<Sprite>("ak_rightfire.png"), kFireMarks.right, kEffectsZ);
     addSideMasks(layer);
 }
 
 void AKGraphics::showExplosion(Vec2 place) {
-    playOnce(layer_, kExplosion, place, kEffects);
+    playOnce(layer_, kExplosion, place, kEffectsZ);
 }
 
 void AKGraphics::showMiss(Side side) {
-    playOnce(layer_, kMiss, aims.position(side), kMissMark);
+    playOnce(layer_, kMiss, aims.position(side), kMissMarkZ);
 }
 
 void AKGraphics::showCombo(int combo) {
@@ -63,11 +68,8 @@ void AKGraphics::showCombo(int combo) {
 
 void AKGraphics::showCoins(int count, Vec2 place) {
     for (int index = 0; index < count; ++index) {
-        auto [spin, coin] = SceneUtil::playAnimation(kCoinSheet, kCoinTurns);
         ActionPtr flight = act::sequence(coinDeparture(index), act::easeOut(act::moveTo(0.5F, kCoinGoal), 0.8F));
-        layer_.addChild(coin, place, kEffects);
-        coin->run(
-            act::sequence(act::together(std::move(spin), std::move(flight), act::scaleTo(0.8F, 0.5F)), deleteSprite()));
+        flyCoin(layer_, place, kEffectsZ, std::move(flight), kCoinTurns);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "events/clay/Dish.h"
 #include "events/round/Round.h"
 #include "foundation/animation/SceneUtil.h"
+#include "shell/common/Layout.h"
 
 using namespace engine;
 
@@ -13,7 +14,6 @@ namespace {
 
 constexpr BothSides<float> kColumns{.left = 190, .right = 290};
 constexpr float kStartHeight = 100;
-constexpr float kRightEdge = 480;
 constexpr int kAimZ = 3;
 // The lock opens with this much left on its timer.
 constexpr float kUnlockTime = 0.2F;
@@ -67,7 +67,7 @@ bool Aims::watches(Side side, const Bird& target) const {
                                   : x > handOver && x <= kColumns.right + reach && isDish(&target);
     }
     const float handOver = kColumns.right - reach;
-    return side == Side::Right ? x >= handOver && x <= kRightEdge
+    return side == Side::Right ? x >= handOver && x <= kScreenSize.width
                                : x < handOver && x >= kColumns.left - reach && isDish(&target);
 }
 

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "engine/ui/MenuItem.h"
 #include "events/clay/Dish.h"
 #include "events/records/PlayRecords.h"
 #include "events/records/RecordStore.h"
+#include "events/round/Combo.h"
 #include "events/round/ItemParade.h"
 #include "events/round/Opening.h"
 #include "events/round/Round.h"
@@ -18,13 +18,14 @@
 
 using namespace engine;
 
+namespace {
+
 using AKPauseLayer = EventPauseLayer<ClayShop>;
 
-namespace {
+constexpr ParadeIcons kItemIcons{.item1 = "item_bird1_1.png", .item2 = "item_large1_1.png"};
 
 constexpr int kPointsPerCombo = 100;
 constexpr int kTopCombo = 30;
-constexpr int kFeverMultiplier = 2;
 constexpr int kGoldPerFeverDish = 2;
 
 // The seconds that a forgiven mistake adds to the idle clocks, lest the lock cost the combo after all.
@@ -37,7 +38,7 @@ AngryGameScene::AngryGameScene() {
     beginRound(*this);
     setTouchEnabled(true);
     playOpening(*this, [this] { finishGo(); });
-    paradeItems(*this, {.item1 = "item_bird1_1.png", .item2 = "item_large1_1.png"});
+    paradeItems(*this, kItemIcons);
 }
 
 void AngryGameScene::PAUSE() {
@@ -54,8 +55,8 @@ void AngryGameScene::update(float /*dt*/) {
 }
 
 void AngryGameScene::timeChecker() {
-    if (inFever() ? graphics_.clock.stepInFever() : graphics_.clock.step()) {
-        onTimeOver();
+    if (graphics_.clock.step()) {
+        playTimeOver(*this, *graphics_.pauseButton);
     }
     if (inFever()) {
         stepFever();
@@ -71,8 +72,7 @@ void AngryGameScene::stepFever() {
     if (info_.pace.advance()) {
         info_.lastShot.left = info_.elapsed;
     }
-    graphics_.fever.add(AKGameInfo::ZERO_DEC_VALUE);
-    if (graphics_.fever.isSpent()) {
+    if (graphics_.fever.drain(AKGameInfo::ZERO_DEC_VALUE)) {
         onExitZeroMode();
     }
 }
@@ -80,14 +80,8 @@ void AngryGameScene::stepFever() {
 void AngryGameScene::checkIdling(Side side) {
     if (info_.elapsed > info_.lastShot[side] + COMBO_RESET_TIME) {
         info_.lastShot[side] = info_.elapsed;
-        breakCombo(1);
+        loseCombo(1);
     }
-}
-
-void AngryGameScene::onTimeOver() {
-    setTouchEnabled(false);
-    graphics_.pauseButton->setEnabled(false);
-    playTimeOver(*this);
 }
 
 void AngryGameScene::touchesBegan(std::span<const Touch> touches) {
@@ -158,7 +152,7 @@ void AngryGameScene::scoreDish() {
 }
 
 int AngryGameScene::scoreFromCombo() const {
-    return std::min<int>(akplay->combo, kTopCombo) * kPointsPerCombo * (inFever() ? kFeverMultiplier : 1);
+    return std::min<int>(akplay->combo, kTopCombo) * kPointsPerCombo * graphics_.fever.scoreFactor();
 }
 
 void AngryGameScene::eatCoin(int value, Vec2 place) {
@@ -168,7 +162,7 @@ void AngryGameScene::eatCoin(int value, Vec2 place) {
 
 void AngryGameScene::onShotBird() {
     graphics_.aims.lock();
-    if (info_.shield.absorb()) {
+    if (shield_.absorb()) {
         info_.postponeIdling(kForgivenBirdGrace);
         graphics_.showShieldIcon();
     } else {
@@ -179,7 +173,7 @@ void AngryGameScene::onShotBird() {
 void AngryGameScene::onFailShot(Side side) {
     graphics_.aims.lock();
     graphics_.showMiss(side);
-    if (info_.shield.absorb()) {
+    if (shield_.absorb()) {
         info_.postponeIdling(kForgivenMissGrace);
         Shield::flash(*this);
     } else {
@@ -189,14 +183,13 @@ void AngryGameScene::onFailShot(Side side) {
 
 void AngryGameScene::punishMistake() {
     info_.lastShot = {info_.elapsed, info_.elapsed};
-    breakCombo(info_.pace.penaltyFactor());
+    loseCombo(info_.pace.penaltyFactor());
     graphics_.aims.resize(info_.pace.aimShare());
     shakeScreenOnFire();
 }
 
-void AngryGameScene::breakCombo(float gaugeFactor) {
-    akplay->combo = 0;
-    playSound("uhuh.mp3");
+void AngryGameScene::loseCombo(float gaugeFactor) {
+    breakCombo(*akplay);
     graphics_.fever.add(inFever() ? AKGameInfo::CRASH_DEC_VALUE_WHEN_NOTARGET_IN_ZERO * gaugeFactor
                                   : AKGameInfo::CRASH_DEC_VALUE_WHEN_NOTARGET_IN_NORMAL);
 }

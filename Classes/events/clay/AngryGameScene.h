@@ -4,6 +4,7 @@
 #include "events/clay/AKGameInfo.h"
 #include "events/clay/AKGraphics.h"
 #include "events/clay/FlyingTargets.h"
+#include "events/round/Shield.h"
 #include "shell/state/CommonGame.h"
 
 // Clay shooting. The aims find their targets by themselves; the player picks the moment and the gun, by tapping the
@@ -25,7 +26,6 @@ private:
     void timeChecker();
     void stepFever();
     void checkIdling(Side side);
-    void onTimeOver();
 
     void touchesBegan(std::span<const engine::Touch> touches) override;
     // Each answers whether something was shot.
@@ -42,7 +42,7 @@ private:
 
     void onFailShot(Side side);
     void punishMistake();
-    void breakCombo(float gaugeFactor);
+    void loseCombo(float gaugeFactor);
     void shakeScreenOnFire();
 
     void onEnterZeroMode();
@@ -53,4 +53,5 @@ private:
     AKGameInfo info_;
     AKGraphics graphics_{*this, *this, info_};
     FlyingTargets targets_{*this, info_, graphics_.fever};
+    Shield shield_;
 };

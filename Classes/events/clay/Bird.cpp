@@ -1,10 +1,11 @@
 #include "events/clay/Bird.h"
 
 #include <algorithm>
-#include <cstdlib>
 
+#include "events/round/Dice.h"
 #include "foundation/animation/AdvanceSprite.h"
 #include "foundation/animation/SceneUtil.h"
+#include "shell/common/Layout.h"
 
 using namespace engine;
 
@@ -27,7 +28,6 @@ constexpr Course kRightwards{.start = {-120, 100},
                              .vertexSpread = 150,
                              .speedFactor = 1.4F,
                              .topSpeed = 250};
-constexpr float kRightEdge = 480;
 constexpr int kFramesPerSecond = 15;
 
 }  // namespace
@@ -38,7 +38,7 @@ void Bird::initABC(bool rightwards) {
     speed_ = std::min(speed_ * course.speedFactor, course.topSpeed);
 
     const Vec2 start = course.start;
-    const Vec2 vertex{course.vertexX, static_cast<float>(course.highestVertex - lrand48() % course.vertexSpread)};
+    const Vec2 vertex{course.vertexX, static_cast<float>(course.highestVertex - drawBelow(course.vertexSpread))};
     const float squaredRun = (start.x - vertex.x) * (start.x - vertex.x);
     a_ = (start.y - vertex.y) / squaredRun;
     b_ = -2 * a_ * vertex.x;
@@ -62,5 +62,5 @@ void Bird::setNextPath(float dt) {
 }
 
 bool Bird::isFinished() const {
-    return rightwards_ ? position().x > kRightEdge : position().x < 0;
+    return rightwards_ ? position().x > kScreenSize.width : position().x < 0;
 }

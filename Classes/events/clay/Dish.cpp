@@ -1,9 +1,9 @@
 #include "events/clay/Dish.h"
 
 #include <array>
-#include <cstdlib>
 
 #include "engine/scene/ParticleSystem.h"
+#include "events/round/Dice.h"
 #include "foundation/animation/SceneUtil.h"
 
 using namespace engine;
@@ -23,7 +23,7 @@ constexpr std::array kRightwardsGlazes{Glaze{"ak_dish2.png", {255, 123, 19}}, Gl
 
 void Dish::initFlying(bool rightwards, bool fever) {
     initABC(rightwards);
-    const Glaze& glaze = rightwards ? kRightwardsGlazes[lrand48() % std::ssize(kRightwardsGlazes)] : kLeftwardsGlaze;
+    const Glaze& glaze = rightwards ? drawFrom(kRightwardsGlazes) : kLeftwardsGlaze;
     shardColor_ = glaze.color;
     Sprite* picture = createAnimation({.file = glaze.sheet, .columns = 4, .frames = 4, .size = {19, 12}});
     if (fever) {

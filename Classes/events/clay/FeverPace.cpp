@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr float kSecondsPerStep = 2.25F;
+constexpr float kFeverStepTime = 2.25F;
 constexpr int kLastStep = 25;
 constexpr int kCrossfireStep = 7;
 
@@ -34,7 +34,7 @@ constexpr float kHarshFactor = 1.5F;
 
 bool FeverPace::advance() {
     feverTime_ += kStep;
-    const int step = std::min(kLastStep, static_cast<int>(feverTime_ / kSecondsPerStep + 1));
+    const int step = std::min(kLastStep, static_cast<int>(feverTime_ / kFeverStepTime + 1));
     return std::exchange(step_, step) != step && step == kCrossfireStep;
 }
 

@@ -1,13 +1,13 @@
 #include "events/clay/FlyingTargets.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <functional>
 #include <iterator>
 
 #include "events/clay/AngryGameScene.h"
 #include "events/clay/Dish.h"
 #include "events/clay/NotDish.h"
+#include "events/round/Dice.h"
 #include "events/round/Round.h"
 #include "foundation/text/RVLog.h"
 
@@ -26,7 +26,7 @@ constexpr float kBirdGrace = 1.5F;
 void FlyingTargets::createFlyingProc(bool aimsLocked) {
     const FeverPace& pace = info_.pace;
     if (info_.mainSpawn.strikes(info_.elapsed, pace.terms()) && !aimsLocked) {
-        createFlying(!pace.isCrossfire() && lrand48() % kRightwardsOdds == 0);
+        createFlying(!pace.isCrossfire() && drawBelow(kRightwardsOdds) == 0);
     }
     if (info_.crossfireSpawn.strikes(info_.elapsed, pace.crossfireTerms(), kCrossfireExtraTerm) && !aimsLocked &&
         pace.isCrossfire()) {
@@ -36,7 +36,7 @@ void FlyingTargets::createFlyingProc(bool aimsLocked) {
 
 void FlyingTargets::createFlying(bool rightwards) {
     Bird* target = nullptr;
-    if (fever_.isOn() && lrand48() % info_.birdOdds == 0) {
+    if (fever_.isOn() && drawBelow(info_.birdOdds) == 0) {
         target = create<NotDish>(scene_, getVelocity());
         info_.lastShot.left += kBirdGrace;
     } else {

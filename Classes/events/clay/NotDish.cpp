@@ -1,9 +1,9 @@
 #include "events/clay/NotDish.h"
 
 #include <array>
-#include <cstdlib>
 
 #include "events/clay/AngryGameScene.h"
+#include "events/round/Dice.h"
 #include "foundation/animation/SceneUtil.h"
 
 namespace {
@@ -15,7 +15,7 @@ constexpr std::array kPlumages{"ak_bird1.png", "ak_bird2.png"};
 
 void NotDish::initFlying(bool rightwards, bool /*fever*/) {
     initABC(rightwards);
-    const char* plumage = kPlumages[lrand48() % std::ssize(kPlumages)];
+    const char* plumage = drawFrom(kPlumages);
     createAnimation({.file = plumage, .columns = 11, .frames = 11, .size = {42, 20}})->setMirrored(!rightwards);
 }
 

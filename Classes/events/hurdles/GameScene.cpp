@@ -1,7 +1,6 @@
 #include "events/hurdles/GameScene.h"
 
-#include "engine/ui/MenuItem.h"
-#include "events/hurdles/view/HurdleDepth.h"
+#include "events/hurdles/view/CourseLayout.h"
 #include "events/records/PlayRecords.h"
 #include "events/round/ItemParade.h"
 #include "events/round/Opening.h"
@@ -12,25 +11,25 @@
 
 using namespace engine;
 
-using HWPauseLayer = EventPauseLayer<HurdleShop>;
-
 namespace {
 
-constexpr ParadeIcons kParadeIcons{.item1 = "item_highhurdle1_1.png", .item2 = "item_wideview1_1.png"};
+using HWPauseLayer = EventPauseLayer<HurdleShop>;
+
+constexpr ParadeIcons kItemIcons{.item1 = "item_highhurdle1_1.png", .item2 = "item_wideview1_1.png"};
 // The track rushes on to where a fallen runner comes back.
 constexpr float kRushFactor = 6;
 
 }  // namespace
 
 GameScene::GameScene(HurdleMapLayer* map)
-    : gameLayer_(addChild(create<Layer>(), HurdleDepth::kWorld)),
-      uiLayer_(addChild(create<Layer>(), HurdleDepth::kDisplay)),
-      pauseButton_(addPauseButton(*this, *this, HurdleDepth::kPauseButton)),
+    : gameLayer_(addChild(create<Layer>(), course::kWorldZ)),
+      uiLayer_(addChild(create<Layer>(), course::kDisplayZ)),
+      pauseButton_(addPauseButton(*this, *this, course::kPauseButtonZ)),
       map_(map),
       runner_(Player1::node()),
       camera_(*gameLayer_, info_),
       jump_(*runner_, *map_),
-      clock_(*this, *uiLayer_, HurdleDepth::kClock, info_.INIT_GAME_TIME),
+      clock_(*this, *uiLayer_, course::kClockZ, info_.INIT_GAME_TIME),
       fever_(parts(), *uiLayer_),
       scoring_(parts(), *uiLayer_),
       contacts_(parts()),
@@ -52,7 +51,7 @@ void GameScene::onTransitionEnded() {
     setBackground();
     setTouchEnabled(true);
     playOpening(*this, [this] { finishGo(); });
-    paradeItems(*this, kParadeIcons);
+    paradeItems(*this, kItemIcons);
     schedule(
         "displayStatus", [this](float) { displayStatus(); }, kStep);
 }
@@ -61,13 +60,12 @@ void GameScene::initHurdleMapAndPlayer() {
     map_->setInformation(info_);
     // The map makes its first screen as it comes on stage.
     gameLayer_->addChild(map_.get());
+    // He has no footing yet. He lands in the second step, and that starts his stride.
     gameLayer_->addChild(runner_.get(), {HWGameInformation::kRunnerX, static_cast<float>(map_->getFirstAttitude())});
-    runner_->rememberFootY();
 }
 
 void GameScene::finishGo() {
     inputBlocked_ = false;
-    runner_->startRun();
     schedule("gameTest", [this](float) { gameTest(); });
 }
 
@@ -98,10 +96,8 @@ void GameScene::moveMap() {
 
 void GameScene::timeCheck() {
     fever_.advance(kStep);
-    if (fever_.isOn() ? clock_.stepInFever() : clock_.step()) {
-        setTouchEnabled(false);
-        pauseButton_->setEnabled(false);
-        playTimeOver(*this, HurdleDepth::kEffects, WeekRequest::FailureTexts::Korean);
+    if (clock_.step()) {
+        playTimeOver(*this, *pauseButton_, course::kEffectsZ, WeekRequest::FailureTexts::Korean);
     }
 }
 

@@ -32,6 +32,13 @@ bool Fever::isDue() const {
     return !on_ && gauge() >= 100 && !clock_.isTimeOver();
 }
 
+bool Fever::drain(float change) {
+    if (on_) {
+        add(change);
+    }
+    return isSpent();
+}
+
 FeverBackdrop::FeverBackdrop(Node& layer, float scale) : picture_(layer.addChild(create<ProgressBar>("back0.png"))) {
     picture_->setAnchor({0, 0});
     picture_->setScale(scale);

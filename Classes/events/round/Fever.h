@@ -23,6 +23,11 @@ public:
     // The fever is on, but its gauge is empty.
     bool isSpent() const { return on_ && gauge() <= 0; }
 
+    // One step of a fever, and nothing outside one. Answers whether that has spent it.
+    bool drain(float change);
+    // Points count double in fever.
+    int scoreFactor() const { return on_ ? 2 : 1; }
+
     // 0 to 100.
     float gauge() const { return bar_->percentage(); }
     void setGauge(float percentage) { bar_->setPercentage(percentage); }

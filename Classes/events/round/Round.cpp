@@ -1,18 +1,18 @@
 #include "events/round/Round.h"
 
 #include <array>
-#include <cstdlib>
 #include <span>
 
 #include "engine/actions/Actions.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Menu.h"
 #include "events/round/Combo.h"
+#include "events/round/Dice.h"
 #include "foundation/save/SaveData.h"
 #include "foundation/save/SaveKeys.h"
 #include "foundation/sound/RVSoundEngine.h"
 #include "foundation/text/RVLog.h"
-#include "foundation/text/RV_Util.h"
+#include "shell/common/Layout.h"
 #include "shell/common/PauseLayer.h"
 #include "shell/state/CommonGame.h"
 
@@ -20,9 +20,6 @@ using namespace engine;
 
 namespace {
 
-constexpr int kPraiseCalls = 8;
-constexpr int kPraiseEvery = 5;
-constexpr int kShoutEvery = 10;
 constexpr float kJoltTime = 0.05F;
 constexpr std::array<Vec2, 10> kJolts{
     {{-4, 3}, {3, -2}, {-3, 2}, {3, -4}, {-4, 2}, {3, 2}, {-4, -2}, {5, 2}, {-2, -4}, {5, 3}}};
@@ -48,12 +45,12 @@ bool hasAllScenery() {
 }
 
 int pickScenery(int count) {
-    return hasAllScenery() ? 1 + static_cast<int>(lrand48() % count) : 1;
+    return hasAllScenery() ? 1 + drawBelow(count) : 1;
 }
 
 void addSideMasks(Node& layer) {
-    layer.addChild(create<Sprite>("left.png"), {0, 160}, kFrontmost)->setAnchor({1, 0.5F});
-    layer.addChild(create<Sprite>("right.png"), {480, 160}, kFrontmost)->setAnchor({0, 0.5F});
+    layer.addChild(create<Sprite>("left.png"), {0, kScreenCentre.y}, kFrontmost)->setAnchor({1, 0.5F});
+    layer.addChild(create<Sprite>("right.png"), {kScreenSize.width, kScreenCentre.y}, kFrontmost)->setAnchor({0, 0.5F});
 }
 
 MenuItem* addPauseButton(Node& layer, CommonGame& game, int z) {
@@ -64,20 +61,9 @@ MenuItem* addPauseButton(Node& layer, CommonGame& game, int z) {
 void openPauseLayer(Node& layer, PauseLayer* pauseLayer) {
     playSound("select.mp3");
     // Losing the focus pauses at any moment, and neither "time over" nor the shield may hide the buttons.
+    // Alerts stand on the scene itself, and so still come above it.
     layer.addChild(pauseLayer, kFrontmost);
     RV::RVLog("pause");
-}
-
-void playPraise() {
-    playSound(RV_Util::stringWithFormat("p%d.mp3", static_cast<int>(lrand48() % kPraiseCalls)));
-}
-
-void cheerCombo(int combo, bool inFever) {
-    if (inFever && combo % kShoutEvery == 0) {
-        playSound("shout.mp3");
-    } else if (combo % kPraiseEvery == 0) {
-        playPraise();
-    }
 }
 
 ActionPtr shakeAction(Vec2 origin) {

@@ -10,8 +10,9 @@ class PauseLayer;
 
 // The small parts of the frame that all four events share. Those with state have files of their own beside this one.
 
+inline constexpr int kStepsPerSecond = 60;
 // The rules advance by this much in every frame, however long the frame really took.
-inline constexpr float kStep = 1.0F / 60;
+inline constexpr float kStep = 1.0F / kStepsPerSecond;
 
 // Starts the round music, and loads the combo's pictures so that the first hit does not stutter.
 void beginRound(engine::Node& layer);
@@ -25,11 +26,6 @@ void addSideMasks(engine::Node& layer);
 
 engine::MenuItem* addPauseButton(engine::Node& layer, CommonGame& game, int z);
 void openPauseLayer(engine::Node& layer, PauseLayer* pauseLayer);
-
-// One of the eight calls of praise, at random.
-void playPraise();
-// Praise for every fifth hit of a combo; in fever every tenth gets a shout instead.
-void cheerCombo(int combo, bool inFever);
 
 // Both jolt a node about and end at `origin`.
 engine::ActionPtr shakeAction(engine::Vec2 origin);

@@ -15,7 +15,7 @@ constexpr Sheet kRinging{.file = "ui_time2.png", .columns = 2, .frames = 2, .siz
 constexpr Sheet kBonusBurst{.file = "bonustime.png", .columns = 6, .frames = 6, .size = {135, 135}, .delay = 0.08F};
 constexpr Vec2 kIconPlace{431, 277};
 constexpr Vec2 kLabelPlace{431, 274};
-constexpr float kHurrySeconds = 10;
+constexpr float kHurryTime = 10;
 constexpr double kBonusShare = 0.1;
 
 }  // namespace
@@ -35,16 +35,10 @@ RoundClock::RoundClock(Node& layer, Node& labelParent, int iconZ, int initGameTi
 }
 
 bool RoundClock::step() {
-    remaining_ -= kStep;
-    return timeCheck();
-}
-
-bool RoundClock::stepInFever() {
-    return timeCheck();
-}
-
-bool RoundClock::timeCheck() {
-    if (remaining_ <= kHurrySeconds && !std::exchange(hurryWarned_, true)) {
+    if (!paused_) {
+        remaining_ -= kStep;
+    }
+    if (remaining_ <= kHurryTime && !std::exchange(hurryWarned_, true)) {
         setTimeWarning();
     }
     if (remaining_ >= 0) {
@@ -55,6 +49,16 @@ bool RoundClock::timeCheck() {
         setBonusTime();
     }
     return remaining_ <= -bonusTime_ && !std::exchange(timeOver_, true);
+}
+
+void RoundClock::pauseStopWatch2() {
+    paused_ = true;
+    hurryIcon_->pause();
+}
+
+void RoundClock::resumeStopWatch2() {
+    paused_ = false;
+    hurryIcon_->resume();
 }
 
 void RoundClock::setTimeWarning() {

@@ -10,20 +10,17 @@ public:
     // The label goes on `labelParent`, and the rest on the layer.
     RoundClock(engine::Node& layer, engine::Node& labelParent, int iconZ, int initGameTime);
 
-    // One step outside fever. Answers true on the one step that ends the round.
+    // One step. Answers true on the one that ends the round.
     bool step();
-    // One step in fever, when time stands still.
-    bool stepInFever();
 
     float remaining() const { return remaining_; }
     bool isTimeOver() const { return timeOver_; }
 
-    // The hurry-up clock stops ringing for the length of a fever.
-    void pauseStopWatch2() { hurryIcon_->pause(); }
-    void resumeStopWatch2() { hurryIcon_->resume(); }
+    // For the length of a fever time stands still, and the hurry-up clock stops ringing.
+    void pauseStopWatch2();
+    void resumeStopWatch2();
 
 private:
-    bool timeCheck();
     void setTimeWarning();
     void setRemainTime(float seconds);
     void setBonusTime();
@@ -32,6 +29,7 @@ private:
     float initGameTime_;
     float remaining_;
     float bonusTime_;
+    bool paused_ = false;
     bool hurryWarned_ = false;
     bool timeOver_ = false;
 

@@ -27,3 +27,10 @@ ActionPtr coinDeparture(int index) {
     return act::sequence(act::delay(kSecondsApart * static_cast<float>(index)),
                          RVFuncHelper::create([] { playSound("se_takegold01.mp3"); }));
 }
+
+void flyCoin(Node& parent, Vec2 place, int z, ActionPtr flight, int turns) {
+    auto [spin, coin] = SceneUtil::playAnimation(kCoinSheet, turns);
+    parent.addChild(coin, place, z);
+    coin->run(
+        act::sequence(act::together(std::move(spin), std::move(flight), act::scaleTo(0.8F, 0.5F)), deleteSprite()));
+}

@@ -27,3 +27,5 @@ private:
 
 // The coins of a shower leave one after another: waits for this one's turn, then chinks.
 engine::ActionPtr coinDeparture(int index);
+// A coin that turns so many times and shrinks while it runs `flight`, and is then removed.
+void flyCoin(engine::Node& parent, engine::Vec2 place, int z, engine::ActionPtr flight, int turns = 1);

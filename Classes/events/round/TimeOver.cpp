@@ -1,6 +1,7 @@
 #include "events/round/TimeOver.h"
 
 #include "engine/actions/Actions.h"
+#include "engine/ui/MenuItem.h"
 #include "events/tournament/TornavelMiddle.h"
 #include "foundation/animation/RVFuncHelper.h"
 #include "foundation/sound/RVSoundEngine.h"
@@ -33,7 +34,10 @@ void finishTimeOver(Node& layer, WeekRequest::FailureTexts texts) {
 
 }  // namespace
 
-void playTimeOver(Node& layer, int z, WeekRequest::FailureTexts texts) {
+void playTimeOver(Layer& layer, MenuItem& pauseButton, int z, WeekRequest::FailureTexts texts) {
+    layer.setTouchEnabled(false);
+    pauseButton.setEnabled(false);
+
     auto [animation, picture] = SceneUtil::playAnimation(kTimeOver, kTimesPlayed);
     layer.addChild(picture, kScreenCentre, z)->setScale(1.2F);
     picture->run(

@@ -20,7 +20,7 @@ void ArcheryTest::startRound(const std::vector<std::string>& items, long seed) {
 void ArcheryTest::drawBow() {
     press({240, 130});
     moveTo({240, 99});
-    moveTo(range::kPad);
+    moveTo(archery::kPad);
 }
 
 void ArcheryTest::shoot(const std::vector<int>& points) {
@@ -31,7 +31,7 @@ void ArcheryTest::shoot(const std::vector<int>& points) {
             return player.arrowsShot() == points.size();
         },
         600 * static_cast<int>(points.size())));
-    ASSERT_TRUE(runUntil(range::isBowReady));
+    ASSERT_TRUE(runUntil(archery::isBowReady));
 }
 
 int ArcheryTest::runToTimeOver() {

@@ -33,7 +33,7 @@ TEST_F(ArcheryBow, ShootsNothingUnlessPulledBelowTheHint) {
     drag({240, 200}, {240, 100});
     drag({240, 200}, {240, 100});
     wait(1);
-    EXPECT_TRUE(range::isBowReady());
+    EXPECT_TRUE(archery::isBowReady());
     EXPECT_EQ(audio().timesPlayed("SE_pull.wav"), 2);
     EXPECT_EQ(audio().timesPlayed("SE_arrow.wav"), 0);
 }
@@ -57,7 +57,7 @@ TEST_F(ArcheryBow, FollowsTheFingerTheSwayAndTheWindDrawByDraw) {
         wind *= dice.sign();
         Vec2 sight{240, 260};
         for (int frame = 0; frame < 130; ++frame) {
-            ASSERT_EQ(range::wind(), wind);
+            ASSERT_EQ(archery::wind(), wind);
             if (frame % 6 == 0) {
                 sight.y += static_cast<float>(2 - dice.below(5)) * 0.5F * c.sway;
             }
@@ -70,18 +70,18 @@ TEST_F(ArcheryBow, FollowsTheFingerTheSwayAndTheWindDrawByDraw) {
             }
             step();
         }
-        expectNear(range::sight(), sight);
+        expectNear(archery::sight(), sight);
 
         lift(c.finger);
         step();
         const Sprite* arrow = screen::sprite("aw_arrowPoint.png");
-        ASSERT_TRUE(runUntil(range::isBowReady));
+        ASSERT_TRUE(runUntil(archery::isBowReady));
         expectNear(arrow->position(), sight + Vec2{2 * static_cast<float>(wind), 0});
 
         ASSERT_EQ(acplay->combo, 0) << "a hit would take a draw for its praise";
         const int shift = dice.below(50);
         wait(0.3F);
-        expectNear(range::sight(), {static_cast<float>(240 + shift * dice.sign()), 260});
+        expectNear(archery::sight(), {static_cast<float>(240 + shift * dice.sign()), 260});
     }
 }
 
@@ -90,14 +90,14 @@ TEST_F(ArcheryBow, ShowsTheWindsNumberOnlyWithItsItem) {
         startRound(bought ? std::vector<std::string>{"item1"} : std::vector<std::string>{}, 4);
         drawBow();
         wait(0.5F);
-        const int wind = range::wind();
+        const int wind = archery::wind();
         ASSERT_NE(wind, 0);
         EXPECT_EQ(textIn("windcount.fnt"), bought ? std::to_string(std::abs(wind)) : "");
         const Sprite* head = screen::sprite(wind < 0 ? "aw_windlefthead.png" : "aw_windrighthead.png");
         ASSERT_NE(head, nullptr);
         expectNear(head->position(), {240 + 4.3F * static_cast<float>(wind), 284});
         EXPECT_FALSE(screen::shows(wind < 0 ? "aw_windrighthead.png" : "aw_windlefthead.png"));
-        lift(range::kPad);
+        lift(archery::kPad);
     }
     screenshot("archery-drawing");
 }
@@ -106,14 +106,14 @@ TEST_F(ArcheryBow, TakesNoTouchWhileTheArrowFlies) {
     startRound();
     drawBow();
     wait(0.5F);
-    lift(range::kPad);
+    lift(archery::kPad);
     step(8);
     screenshot("archery-flight");
     drag({240, 130}, {240, 60}, 10);
     step(47);
-    EXPECT_FALSE(range::isBowReady());
+    EXPECT_FALSE(archery::isBowReady());
     step();
-    EXPECT_TRUE(range::isBowReady());
+    EXPECT_TRUE(archery::isBowReady());
     EXPECT_EQ(audio().timesPlayed("SE_pull.wav"), 1);
     EXPECT_EQ(audio().timesPlayed("SE_arrow.wav"), 1);
 }
@@ -122,19 +122,19 @@ TEST_F(ArcheryBow, IsTakenOverByTheNextFingerAfterACancelledTouch) {
     startRound();
     drawBow();
     wait(0.5F);
-    cancel(range::kPad);
+    cancel(archery::kPad);
     goToBackground();
     comeToForeground();
     tapPicture("stop_continue.png");
     wait(0.5F);
     EXPECT_EQ(audio().timesPlayed("SE_arrow.wav"), 0);
 
-    press(range::kPad, 1);
+    press(archery::kPad, 1);
     moveTo({400, 100}, 1);
     step(30);
-    EXPECT_FLOAT_EQ(range::sight().x, 260);
+    EXPECT_FLOAT_EQ(archery::sight().x, 260);
     lift({400, 100}, 1);
-    ASSERT_TRUE(runUntil(range::isBowReady));
+    ASSERT_TRUE(runUntil(archery::isBowReady));
     shoot({10});
     EXPECT_EQ(acplay->combo, 1);
 }

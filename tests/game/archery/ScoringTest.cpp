@@ -86,7 +86,7 @@ TEST_F(ArcheryScoring, InFeverDoublesPaysGoldAndShrinksTheTarget) {
     std::vector<int> sizes;
     for (const int points : {10, 9, 8, 10, 10, 10, 10, 8}) {
         shoot({points});
-        sizes.push_back(range::targetSize());
+        sizes.push_back(archery::targetSize());
     }
     EXPECT_THAT(sizes, ElementsAre(100, 80, 80, 80, 60, 60, 40, 40));
     EXPECT_EQ(acplay->score - before, 400 * (7 * 10 + 8 * 9 + 9 * 8 + (10 + 11 + 12 + 13) * 10 + 14 * 8));
@@ -118,9 +118,9 @@ TEST_F(ArcheryScoring, EndsAFeverWhenTheGaugeHasDrainedAndRestoresTheTargetAtThe
     wait(0.5F);
     EXPECT_FALSE(isInFever());
     EXPECT_EQ(audio().timesPlayed("exitzero.mp3"), 1);
-    EXPECT_EQ(range::targetSize(), 80);
+    EXPECT_EQ(archery::targetSize(), 80);
     drawBow();
-    EXPECT_EQ(range::targetSize(), 100);
+    EXPECT_EQ(archery::targetSize(), 100);
 }
 
 TEST_F(ArcheryScoring, ShootsTheDrawnBowAtTimeOverAndCountsItButStartsNoFever) {
@@ -130,8 +130,8 @@ TEST_F(ArcheryScoring, ShootsTheDrawnBowAtTimeOverAndCountsItButStartsNoFever) {
     drawBow();
     ASSERT_TRUE(runUntil(
         [&] {
-            const Vec2 error = range::kTarget - range::sight() - Vec2{2 * static_cast<float>(range::wind()), 0};
-            moveTo(range::kPad + error * 25);
+            const Vec2 error = archery::kTarget - archery::sight() - Vec2{2 * static_cast<float>(archery::wind()), 0};
+            moveTo(archery::kPad + error * 25);
             return screen::shows("timeover.png");
         },
         3000));
@@ -141,10 +141,10 @@ TEST_F(ArcheryScoring, ShootsTheDrawnBowAtTimeOverAndCountsItButStartsNoFever) {
     EXPECT_FALSE(isInFever());
     screenshot("archery-time-over");
 
-    lift(range::kPad);
+    lift(archery::kPad);
     drawBow();
     tapPicture("ui_stop.png");
-    EXPECT_FALSE(range::isBowDrawn());
+    EXPECT_FALSE(archery::isBowDrawn());
     EXPECT_FALSE(screen::shows("stop_back.png"));
 }
 

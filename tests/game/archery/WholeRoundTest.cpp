@@ -25,11 +25,11 @@ public:
 
 private:
     void watch() {
-        if (range::isBowDrawn()) {
-            landing_ = range::sight() + Vec2{2 * static_cast<float>(range::wind()), 0};
-        } else if (landing_ && range::isBowReady()) {
+        if (archery::isBowDrawn()) {
+            landing_ = archery::sight() + Vec2{2 * static_cast<float>(archery::wind()), 0};
+        } else if (landing_ && archery::isBowReady()) {
             landings.push_back(*std::exchange(landing_, std::nullopt));
-            const float rings = (landings.back() - range::kTarget).length() / range::ringWidth();
+            const float rings = (landings.back() - archery::kTarget).length() / archery::ringWidth();
             count(std::max(10 - static_cast<int>(rings), 0));
         }
         if (inFever_) {

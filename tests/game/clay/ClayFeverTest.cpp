@@ -23,8 +23,8 @@ protected:
 
     void shootABird() {
         ASSERT_TRUE(shootUntil([] {
-            return range::countInAim(Side::Right, range::birds()) == 1 &&
-                   range::countInAim(Side::Right, range::dishes()) == 0;
+            return clay::countInAim(Side::Right, clay::birds()) == 1 &&
+                   clay::countInAim(Side::Right, clay::dishes()) == 0;
         }));
         comboBefore = combo();
         gaugeBefore = gauge();
@@ -67,19 +67,19 @@ TEST_F(ClayFever, StartsWithTheTwentiethDishAndHoldsTheClockUntilItHasDrained) {
     EXPECT_EQ(framesUntil([this] { return !isFeverMusic(); }), 353);
     EXPECT_EQ(screen::textsIn("time1.fnt"), clockShown);
     wait(1);
-    EXPECT_FALSE(range::isInFever());
+    EXPECT_FALSE(clay::isInFever());
     EXPECT_NE(screen::textsIn("time1.fnt"), clockShown);
 }
 
 TEST_F(ClayFever, GrowsIntoACrossfireWithShrinkingAimsAndLeavesNothingBehind) {
     reachFever({item::kSecond});
     shootFor(4 * kSecondsPerStep);
-    EXPECT_FLOAT_EQ(range::aim(Side::Left)->scale(), 1.1F);
-    ASSERT_TRUE(shootUntil([] { return !range::birds().empty() && screen::centreOf(*range::birds()[0]).x < 380; }));
+    EXPECT_FLOAT_EQ(clay::aim(Side::Left)->scale(), 1.1F);
+    ASSERT_TRUE(shootUntil([] { return !clay::birds().empty() && screen::centreOf(*clay::birds()[0]).x < 380; }));
     screenshot("clay-fever");
 
     shootFor(24 * kSecondsPerStep);
-    EXPECT_FLOAT_EQ(range::aim(Side::Left)->scale(), 0.66F);
+    EXPECT_FLOAT_EQ(clay::aim(Side::Left)->scale(), 0.66F);
     // On average 0.4 and 0.85 seconds apart.
     const auto [leftwards, rightwards] = countTargetsFor(17);
     EXPECT_NEAR(leftwards, 42, 3);
@@ -93,7 +93,7 @@ TEST_F(ClayFever, GrowsIntoACrossfireWithShrinkingAimsAndLeavesNothingBehind) {
     EXPECT_FLOAT_EQ(gauge(), gaugeBefore - 60);
     ASSERT_TRUE(runUntil([this] { return !isFeverMusic(); }));
     wait(4);
-    EXPECT_FLOAT_EQ(range::aim(Side::Right)->scale(), 1.1F);
+    EXPECT_FLOAT_EQ(clay::aim(Side::Right)->scale(), 1.1F);
     EXPECT_THAT(screen::all<ParticleSystem>(), testing::IsEmpty());
     EXPECT_FALSE(screen::shows("coin.png"));
     EXPECT_NEAR(countTargetsFor(7).first, 8, 3);
@@ -103,7 +103,7 @@ TEST_F(ClayFever, InTheCrossfireTheLeftGunMayNotRestEither) {
     reachFever();
     // Birds lengthen the left gun's idle time, so only the earliest moment is certain.
     const int frames = framesUntil([this] {
-        if (range::countInAim(Side::Right, range::dishes()) > 0) {
+        if (clay::countInAim(Side::Right, clay::dishes()) > 0) {
             fire(Side::Right);
         }
         return combo() == 0;
@@ -118,12 +118,12 @@ TEST_F(ClayFever, AShotBirdCostsTheComboOnceTheShieldIsSpent) {
     shootABird();
     EXPECT_EQ(combo(), comboBefore + 1);
     EXPECT_EQ(gauge(), gaugeBefore);
-    EXPECT_TRUE(range::isLocked() && screen::shows("item_shield1_1.png"));
+    EXPECT_TRUE(clay::isLocked() && screen::shows("item_shield1_1.png"));
 
     shootABird();
     EXPECT_EQ(combo(), 0);
     EXPECT_FLOAT_EQ(gauge(), gaugeBefore - 40);
-    EXPECT_TRUE(range::isLocked());
+    EXPECT_TRUE(clay::isLocked());
     EXPECT_EQ(score(), scoreBefore);
 }
 
@@ -131,15 +131,15 @@ TEST_F(ClayFever, ADishInTheSameAimSparesTheBird) {
     reachFever();
     ASSERT_TRUE(shootUntil(
         [] {
-            return range::countInAim(Side::Right, range::birds()) > 0 &&
-                   range::countInAim(Side::Right, range::dishes()) == 1;
+            return clay::countInAim(Side::Right, clay::birds()) > 0 &&
+                   clay::countInAim(Side::Right, clay::dishes()) == 1;
         },
         200));
-    const std::size_t birds = range::birds().size();
+    const std::size_t birds = clay::birds().size();
     comboBefore = combo();
     fire(Side::Right);
     EXPECT_EQ(combo(), comboBefore + 1);
-    EXPECT_EQ(range::birds().size(), birds);
+    EXPECT_EQ(clay::birds().size(), birds);
 }
 
 TEST_F(ClayFever, TheItemChangesTheOddsOfABirdFromOneInEightToOneInTen) {

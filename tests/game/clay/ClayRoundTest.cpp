@@ -138,9 +138,9 @@ TEST_F(ClayRound, DrawsItsSceneryAndFirstTargetFromTheSeed) {
         EXPECT_NEAR(target->position().x, (rightwards ? -120 : 550) + pace, 0.01);
         ASSERT_TRUE(runUntil([&] { return std::abs(target->position().x - vertex.x) < 2; }));
         EXPECT_NEAR(target->position().y, vertex.y, 0.01);
-        EXPECT_EQ(range::dishes().front()->picture(),
+        EXPECT_EQ(clay::dishes().front()->picture(),
                   "ak_dish" + std::to_string(rightwards ? 2 + colour % 2 : 1) + ".png");
-        dishesSeen.insert(range::dishes().front()->picture());
+        dishesSeen.insert(clay::dishes().front()->picture());
         EXPECT_TRUE(runUntil([&] { return target->parent() == nullptr; }, 21));
     }
 }
@@ -164,7 +164,7 @@ TEST_F(ClayRound, RepeatsItselfGivenTheSameSeedAndTouches) {
         std::vector<float> trace;
         for (int second = 0; second < 25; ++second) {
             shootFor(1);
-            trace.insert(trace.end(), {static_cast<float>(score()), gauge(), range::aim(Side::Left)->position().y});
+            trace.insert(trace.end(), {static_cast<float>(score()), gauge(), clay::aim(Side::Left)->position().y});
         }
         return trace;
     };
@@ -191,7 +191,7 @@ TEST_F(ClayRound, AMissCostsTheComboAndLocksTheRangeForAMoment) {
     EXPECT_NE(layerPosition(), Vec2{});
     fire(Side::Left);
     EXPECT_EQ(audio().timesPlayed("bbang.mp3"), 4);
-    EXPECT_NEAR(9 + framesUntil([] { return !range::isLocked(); }), 78, 1);
+    EXPECT_NEAR(9 + framesUntil([] { return !clay::isLocked(); }), 78, 1);
     EXPECT_EQ(screen::find<Bird>(), newest.get()) << "a target was sent during the lock";
     EXPECT_EQ(layerPosition(), Vec2{});
 }
@@ -203,7 +203,7 @@ TEST_F(ClayRound, AShotInTheOpeningLocksTheAimsUntilTheRoundHasRun) {
     EXPECT_TRUE(screen::shows("item_bird1_1.png") && screen::shows("item_large1_1.png"));
     fire(Side::Left);
     awaitGo();
-    EXPECT_NEAR(framesUntil([] { return !range::isLocked(); }), 78, 2);
+    EXPECT_NEAR(framesUntil([] { return !clay::isLocked(); }), 78, 2);
 }
 
 TEST_F(ClayRound, TheShieldForgivesOneMissAndLengthensTheIdleTime) {
@@ -212,7 +212,7 @@ TEST_F(ClayRound, TheShieldForgivesOneMissAndLengthensTheIdleTime) {
     miss();
     step(9);
     screenshot("clay-shield");
-    EXPECT_TRUE(range::isLocked() && screen::shows("shield.png"));
+    EXPECT_TRUE(clay::isLocked() && screen::shows("shield.png"));
     EXPECT_EQ(layerPosition(), Vec2{});
     EXPECT_NEAR(9 + framesUntil([] { return combo() == 0; }), 8 * 60, 1);
 
@@ -224,7 +224,7 @@ TEST_F(ClayRound, TheShieldForgivesOneMissAndLengthensTheIdleTime) {
 TEST_F(ClayRound, TheLeftGunAloneDoesNotKeepTheCombo) {
     startRound();
     const int frames = framesUntil([this] {
-        if (range::countInAim(Side::Left, range::dishes()) > 0) {
+        if (clay::countInAim(Side::Left, clay::dishes()) > 0) {
             fire(Side::Left);
         }
         return audio().timesPlayed("uhuh.mp3") == 2;
@@ -236,14 +236,14 @@ TEST_F(ClayRound, TheLeftGunAloneDoesNotKeepTheCombo) {
 
 TEST_F(ClayRound, TwoFingersFireBothGunsUnlessTheFirstMisses) {
     startRound();
-    const auto inAim = [](Side side) { return range::countInAim(side, range::dishes()); };
+    const auto inAim = [](Side side) { return clay::countInAim(side, clay::dishes()); };
     ASSERT_TRUE(runUntil([&] { return inAim(Side::Left) == 1 && inAim(Side::Right) == 1; }, 1800));
     // The middle line belongs to the left gun.
     pressTogether({240, 160}, {241, 160});
     EXPECT_EQ(score(), 100 + 200);
 
     ASSERT_TRUE(runUntil([&] { return inAim(Side::Left) == 0 && inAim(Side::Right) == 1; }));
-    pressTogether(range::trigger(Side::Left), range::trigger(Side::Right));
+    pressTogether(clay::trigger(Side::Left), clay::trigger(Side::Right));
     EXPECT_EQ(score(), 300);
     EXPECT_EQ(audio().timesPlayed("bbang.mp3"), 3);
 }
@@ -276,7 +276,7 @@ TEST_F(ClayRound, SurvivesTouchesAtAnyPlaceAndMoment) {
             comeToForeground();
         }
         if (screen::shows("stop_back.png")) {
-            pressTogether(range::trigger(Side::Left), range::trigger(Side::Right));
+            pressTogether(clay::trigger(Side::Left), clay::trigger(Side::Right));
             tapPicture("stop_continue.png");
         } else {
             const Vec2 place{static_cast<float>(random() % 560) - 40, static_cast<float>(random() % 400) - 40};
@@ -285,7 +285,7 @@ TEST_F(ClayRound, SurvivesTouchesAtAnyPlaceAndMoment) {
             step();
         }
         const bool fired = std::exchange(shots, audio().timesPlayed("bbang.mp3")) != audio().timesPlayed("bbang.mp3");
-        lockedFrames = range::isLocked() && !fired ? lockedFrames + 1 : 0;
+        lockedFrames = clay::isLocked() && !fired ? lockedFrames + 1 : 0;
         ASSERT_LT(lockedFrames, 180) << "the aims are stuck";
     }
     EXPECT_GT(shots, 20);

@@ -40,15 +40,15 @@ protected:
     }
 
     void fire(Side side) {
-        press(range::trigger(side));
-        lift(range::trigger(side));
+        press(clay::trigger(side));
+        lift(clay::trigger(side));
     }
 
     // Fires the right gun as soon as there is nothing in its aim.
     void miss() {
         ASSERT_TRUE(runUntil([] {
-            return !range::isLocked() && range::countInAim(Side::Right, range::dishes()) == 0 &&
-                   range::countInAim(Side::Right, range::birds()) == 0;
+            return !clay::isLocked() && clay::countInAim(Side::Right, clay::dishes()) == 0 &&
+                   clay::countInAim(Side::Right, clay::birds()) == 0;
         }));
         fire(Side::Right);
     }

@@ -18,11 +18,11 @@ protected:
     static constexpr long kClearRunUp = 13;
     static constexpr long kHurdleOnRunUp = 3;
 
-    // Into a round and through its opening.
+    // Into a round, through its opening and onto his feet.
     void startRunning(const std::vector<std::string>& items = {}, long seed = kClearRunUp) {
         enterRound(gamecode::kHurdles, items, seed);
         audio().effects.clear();
-        ASSERT_TRUE(runUntil([] { return map().travelled() > 0; }));
+        ASSERT_TRUE(runUntil([] { return screen::shows("hw_runman.png"); }));
     }
 
     [[nodiscard]] bool playUntil(Player& player, const std::function<bool()>& condition, int maxFrames = 20000) {

@@ -18,14 +18,14 @@ float barLength(std::string_view picture) {
 
 // The middle of the ring, in a direction that changes from arrow to arrow.
 Vec2 spotFor(int points, std::size_t arrow) {
-    const float radius = points == 10 ? 0 : (10.5F - static_cast<float>(points)) * range::ringWidth();
+    const float radius = points == 10 ? 0 : (10.5F - static_cast<float>(points)) * archery::ringWidth();
     const float angle = 2.4F * static_cast<float>(arrow);
-    return range::kTarget + Vec2{std::cos(angle), std::sin(angle)} * radius;
+    return archery::kTarget + Vec2{std::cos(angle), std::sin(angle)} * radius;
 }
 
 }  // namespace
 
-namespace range {
+namespace archery {
 
 bool isBowReady() {
     return screen::shows("aw_pull.png");
@@ -58,7 +58,7 @@ float ringWidth() {
     return static_cast<float>(targetSize()) / 40;
 }
 
-}  // namespace range
+}  // namespace archery
 
 ArcheryPlayer::ArcheryPlayer(EngineTest& test)
     : ArcheryPlayer(test, {10, 9, 10, 8, 10, 10, 10, 9, 8, 10, 7, 10, 9, 10, 6, 0, 3, 5, 7, 1}) {}
@@ -68,20 +68,20 @@ ArcheryPlayer::ArcheryPlayer(EngineTest& test, std::vector<int> plan) : test_(te
 void ArcheryPlayer::act() {
     if (finger_) {
         steer();
-    } else if (range::isBowReady() && !screen::shows("timeover.png") && ++framesReady_ > kFramesToSettle) {
+    } else if (archery::isBowReady() && !screen::shows("timeover.png") && ++framesReady_ > kFramesToSettle) {
         framesReady_ = 0;
-        test_.press(range::kPad + Vec2{0, 30});
-        finger_ = range::kPad - Vec2{0, 1};
+        test_.press(archery::kPad + Vec2{0, 30});
+        finger_ = archery::kPad - Vec2{0, 1};
         test_.moveTo(*finger_);
     }
 }
 
 void ArcheryPlayer::steer() {
-    if (range::isBowDrawn()) {
-        const Vec2 landing = range::sight() + Vec2{2 * static_cast<float>(range::wind()), 0};
+    if (archery::isBowDrawn()) {
+        const Vec2 landing = archery::sight() + Vec2{2 * static_cast<float>(archery::wind()), 0};
         const Vec2 error = spotFor(plan_[arrowsShot_ % plan_.size()], arrowsShot_) - landing;
-        if (error.length() > 0.3F * range::ringWidth()) {
-            finger_ = range::kPad + Vec2{std::clamp(error.x, -2.0F, 2.0F), std::clamp(error.y, -2.0F, 2.0F)} * 25;
+        if (error.length() > 0.3F * archery::ringWidth()) {
+            finger_ = archery::kPad + Vec2{std::clamp(error.x, -2.0F, 2.0F), std::clamp(error.y, -2.0F, 2.0F)} * 25;
             test_.moveTo(*finger_);
             return;
         }

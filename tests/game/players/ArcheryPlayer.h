@@ -9,7 +9,7 @@
 class EngineTest;
 
 // What an archer reads off the screen.
-namespace range {
+namespace archery {
 
 inline constexpr engine::Vec2 kTarget{240, 230};
 inline constexpr engine::Vec2 kPad{240, 100};
@@ -23,7 +23,7 @@ int wind();
 int targetSize();
 float ringWidth();
 
-}  // namespace range
+}  // namespace archery
 
 // Draws, steers the sight to where the wind will carry the arrow into the ring that it wants, and lets go.
 class ArcheryPlayer final : public Player {

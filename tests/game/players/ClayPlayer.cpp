@@ -8,7 +8,7 @@
 
 using namespace engine;
 
-namespace range {
+namespace clay {
 namespace {
 
 std::vector<Sprite*> spritesStartingWith(std::string_view prefix) {
@@ -55,11 +55,11 @@ Vec2 trigger(Side side) {
     return {side == Side::Left ? 45.0F : 435.0F, 60};
 }
 
-}  // namespace range
+}  // namespace clay
 
 void ClayPlayer::act() {
     justShot_ = {};
-    if (!range::isInFever()) {
+    if (!clay::isInFever()) {
         dishesThisFever_ = 0;
     }
     if (dishesThisFever_ < dishesPerFever_ && !screen::shows("timeover.png")) {
@@ -69,10 +69,10 @@ void ClayPlayer::act() {
 }
 
 void ClayPlayer::fireIfOnTarget(Side side) {
-    if (const int dishes = range::countInAim(side, range::dishes()); dishes > 0) {
+    if (const int dishes = clay::countInAim(side, clay::dishes()); dishes > 0) {
         const int finger = static_cast<int>(side);
-        test_.press(range::trigger(side), finger);
-        test_.lift(range::trigger(side), finger);
+        test_.press(clay::trigger(side), finger);
+        test_.lift(clay::trigger(side), finger);
         justShot_[side] = dishes;
         dishesThisFever_ += dishes;
     }

@@ -9,7 +9,7 @@
 class EngineTest;
 
 // What can be seen of the clay range.
-namespace range {
+namespace clay {
 
 std::vector<engine::Sprite*> dishes();
 std::vector<engine::Sprite*> birds();
@@ -22,7 +22,7 @@ bool isInFever();
 // Where to touch to fire that gun.
 engine::Vec2 trigger(Side side);
 
-}  // namespace range
+}  // namespace clay
 
 // Never misses: fires whenever a dish is inside an aim, with a finger for each gun. Such a player's fever would never
 // end, so this one stops shooting after so many dishes of each fever, until it is over.

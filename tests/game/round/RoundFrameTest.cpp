@@ -7,6 +7,12 @@ namespace {
 
 using RoundFrame = ArcheryTest;
 
+bool isDrawnOver(const std::string& front, const std::string& back) {
+    const std::vector<Node*> backToFront = screen::nodes();
+    return screen::shows(front) &&
+           std::ranges::find(backToFront, screen::sprite(front)) > std::ranges::find(backToFront, screen::sprite(back));
+}
+
 TEST_F(RoundFrame, OpensWithTheItemsInARowAndHoldsTheClockUntilGo) {
     enterRound(gamecode::kArchery, {"time", "item2", "exp"});
     wait(0.7F);
@@ -109,9 +115,16 @@ TEST_F(RoundFrame, CanBePausedAndLeftWhileItWaitsForTheWeek) {
     goToBackground();
     comeToForeground();
     screenshot("round-paused-at-time-over");
-    const std::vector<Node*> backToFront = screen::nodes();
-    EXPECT_GT(std::ranges::find(backToFront, screen::sprite("stop_back.png")),
-              std::ranges::find(backToFront, screen::sprite("timeover.png")));
+    EXPECT_TRUE(isDrawnOver("stop_back.png", "timeover.png"));
+
+    // An alert comes above even that, and takes the touches.
+    saveData->setKeyValue(savekey::kHearts, 0);
+    tapPicture("stop_restart.png");
+    screenshot("round-alert-over-pause");
+    EXPECT_TRUE(isDrawnOver("alert.png", "stop_continue.png"));
+    tapText("OK");
+    saveData->setKeyValue(savekey::kHearts, 1);
+
     tapPicture("stop_restart.png");
     step(2);
     server().setHolding(false);

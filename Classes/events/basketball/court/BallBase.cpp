@@ -63,6 +63,10 @@ void BallBase::followBody() {
     falling = falling || body_.velocity().y < 0;
     sprites_.syncShapeSprites();
     effects_.syncShapeSprites();
+    drawShadow();
+}
+
+void BallBase::drawShadow() {
     floorShadow_->setPosition({position().x, kFloorShadowY});
 }
 

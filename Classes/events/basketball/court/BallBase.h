@@ -40,6 +40,7 @@ public:
     engine::Vec2 lastPos;  // At the previous goal test.
 
 private:
+    void drawShadow();
     void puff(const char* particleFile, int z);
 
     engine::Node& screen_;

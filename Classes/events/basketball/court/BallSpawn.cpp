@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "events/round/Dice.h"
+
 namespace {
 
 constexpr int kNearest = 240;
@@ -35,6 +37,6 @@ engine::Vec2 selectBallPosition(int combo) {
     do {
         x = getXmid(combo) + GaussRandom(-kScatter, kScatter, 2);
     } while (x <= kNearest || x >= kFarthest);
-    const long y = kLowest + lrand48() % kHeights;
+    const int y = kLowest + drawBelow(kHeights);
     return {static_cast<float>(x), static_cast<float>(y)};
 }

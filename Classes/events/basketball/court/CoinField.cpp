@@ -15,10 +15,11 @@ struct CoinRect {
 };
 
 // The highest reaches above the court, where the view goes with a high throw.
-constexpr std::array<CoinRect, 3> kCoinRects{{{120, 188, 130, 58}, {120, 281, 130, 58}, {120, 374, 130, 213}}};
+constexpr std::array<CoinRect, 3> coinRects{{{120, 188, 130, 58}, {120, 281, 130, 58}, {120, 374, 130, 213}}};
 constexpr int kCoinSpacing = 31;
 constexpr float kCoinRadius = 15;
-constexpr RoundGold::Placement kGoldPlacement{.icon = {543, 19}, .label = {552, 19}};
+constexpr Vec2 kCoinGoal{520, 10};
+constexpr RoundGold::Placement kGold{.icon = {543, 19}, .label = {552, 19}};
 
 }  // namespace
 
@@ -32,7 +33,7 @@ CoinField::CoinField(Node& screen, PhysicsSpace& space)
     : screen_(screen),
       space_(space),
       batch_(screen.addChild(create<SpriteBatch>(kCoinSheet.file), court::kBallZ)),
-      gold_(screen, kGoldPlacement) {}
+      gold_(screen, kGold) {}
 
 void CoinField::open() {
     coinArea_ = 0;
@@ -41,7 +42,7 @@ void CoinField::open() {
 
 void CoinField::refill() {
     removeCoins([this](const Coin& coin) { return coin.area == coinArea_; });
-    const CoinRect& rect = kCoinRects.at(coinArea_);
+    const CoinRect& rect = coinRects.at(coinArea_);
     for (int y = rect.y; y <= rect.y + rect.height; y += kCoinSpacing) {
         for (int x = rect.x; x <= rect.x + rect.width; x += kCoinSpacing) {
             createCoin({static_cast<float>(x), static_cast<float>(y)});
@@ -50,7 +51,7 @@ void CoinField::refill() {
 }
 
 void CoinField::turnToNextArea() {
-    coinArea_ = (coinArea_ + 1) % static_cast<int>(kCoinRects.size());
+    coinArea_ = (coinArea_ + 1) % static_cast<int>(coinRects.size());
 }
 
 void CoinField::removeAllCoin() {
@@ -75,18 +76,13 @@ void CoinField::takeTouched() {
 void CoinField::createCoin(Vec2 place) {
     auto [spin, picture] = SceneUtil::playAnimation(*batch_, kCoinSheet, /*loop=*/true);
     picture->run(std::move(spin));
-    space_.add(coins_.emplace_back(place, coinArea_, picture).body);
+    coins_.emplace_back(place, coinArea_, picture).attachMe(space_);
 }
 
 void CoinField::eatCoin(const Coin& coin) {
     playSound("se_takegold01.mp3");
     gold_.add(Coin::kValue);
-
-    auto [spin, flying] = SceneUtil::playAnimation(kCoinSheet, /*loop=*/false);
-    screen_.addChild(flying, coin.body.position(), court::kAboveBallZ);
-    flying->run(act::sequence(
-        act::together(act::bezierTo(1.2F, {0, 0}, {700, 100}, {520, 10}), act::scaleTo(0.8F, 0.5F), std::move(spin)),
-        deleteSprite()));
+    flyCoin(screen_, coin.body.position(), court::kAboveBallZ, act::bezierTo(1.2F, {0, 0}, {700, 100}, kCoinGoal));
 }
 
 void CoinField::removeCoins(const std::function<bool(const Coin&)>& isChosen) {

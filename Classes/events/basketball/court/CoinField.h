@@ -28,6 +28,8 @@ private:
 
         Coin(engine::Vec2 place, int areaIndex, engine::Node* coinPicture);
 
+        void attachMe(PhysicsSpace& space) { space.add(body); }
+
         PhysicsBody body;
         int area;
         engine::Node* picture;

@@ -105,12 +105,16 @@ void Court::onFloor(BallBase& ball) {
         onMiss_();
     }
     if (++ball.floorHits == 2) {
-        screen_.run(act::sequence(act::delay(kLingerTime), RVFuncHelper::create([this, &ball] { removeBall(ball); })));
+        removeBall(ball);
     }
     playSound("bounce.mp3");
 }
 
 void Court::removeBall(BallBase& ball) {
+    screen_.run(act::sequence(act::delay(kLingerTime), RVFuncHelper::create([this, &ball] { removeBall_2(ball); })));
+}
+
+void Court::removeBall_2(BallBase& ball) {
     ball.vanish();
     balls_.remove_if([&ball](const BallBase& candidate) { return &candidate == &ball; });
 }

@@ -29,7 +29,9 @@ private:
     BallBase& ballOf(const PhysicsBody& body);
     bool onBallContact(BallBase& ball, const PhysicsBody& other, CollisionType otherType);
     void onFloor(BallBase& ball);
+    // The first lets it linger, and the second takes it away.
     void removeBall(BallBase& ball);
+    void removeBall_2(BallBase& ball);
 
     engine::Node& screen_;
     std::function<void()> onMiss_;

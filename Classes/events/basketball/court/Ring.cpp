@@ -40,8 +40,8 @@ Ring::Ring(Node& screen, PhysicsSpace& space)
       lastPos_(kRestPlace),
       net_(screen.addChild(create<Sprite>(SceneUtil::framesOf(kSwish).front()), court::kForegroundZ)),
       tipGuide_(create<Sprite>("tipguide.png")) {
-    addShapes();
-    space.add(body_);
+    init();
+    attachMe(space);
 
     screen.addChild(create<Sprite>("goal_move.png"), {0, 200}, court::kRailZ)->setAnchor({0, 0.5F});
     auto* board = screen.addChild(create<Sprite>("goalback.png"), court::kBoardZ);
@@ -51,7 +51,7 @@ Ring::Ring(Node& screen, PhysicsSpace& space)
     sprites_.add(net_, ChipSprites::Follow::Position, kNetAnchor);
 }
 
-void Ring::addShapes() {
+void Ring::init() {
     using enum CollisionType;
     constexpr float kRadius = 1;
     constexpr float kHard = Tuning::POST_E;

@@ -22,7 +22,8 @@ public:
     engine::Node& tipGuide() const { return *tipGuide_; }
 
 private:
-    void addShapes();
+    void init();
+    void attachMe(PhysicsSpace& space) { space.add(body_); }
     void moveTo(float y);
 
     PhysicsBody body_;

@@ -4,15 +4,15 @@
 
 #include "engine/core/Geometry.h"
 
-class Geometry final {
-public:
-    using Polygon = std::span<const engine::Vec2>;
+// Geometry of polygons.
+namespace Geometry {
 
-    static constexpr float kDegreesPerRadian = 57.29578F;
+using Polygon = std::span<const engine::Vec2>;
 
-    Geometry() = delete;
+inline constexpr float kDegreesPerRadian = 57.29578F;
 
-    static bool pointInPolygon(engine::Vec2 point, Polygon polygon);
-    // Whether any of the line lies on the polygon, which may be as flat as a line itself.
-    static bool lineInPolygon(engine::Vec2 a, engine::Vec2 b, Polygon polygon);
-};
+bool pointInPolygon(engine::Vec2 point, Polygon polygon);
+// Whether any of the line lies on the polygon, which may be as flat as a line itself.
+bool lineInPolygon(engine::Vec2 a, engine::Vec2 b, Polygon polygon);
+
+}  // namespace Geometry

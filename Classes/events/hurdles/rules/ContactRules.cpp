@@ -7,6 +7,8 @@
 #include "events/hurdles/runner/Player1.h"
 #include "events/hurdles/track/HurdleMapLayer.h"
 #include "events/hurdles/view/HurdleCamera.h"
+#include "events/records/PlayRecords.h"
+#include "events/round/Combo.h"
 #include "events/round/Round.h"
 #include "events/round/RoundClock.h"
 #include "events/round/Shield.h"
@@ -111,7 +113,7 @@ void ContactRules::crashOnHurdle(Hurdle& hurdle) {
         Shield::flash(run_.layer);
     } else {
         run_.fever.onHit();
-        HurdleScoring::breakCombo();
+        breakCombo(*hwplay);
         playSound("crashonhurdle.mp3");
     }
     run_.map.setBalance();

@@ -6,10 +6,12 @@
 #include "events/hurdles/HWGameInformation.h"
 #include "events/hurdles/HWInnerVar.h"
 #include "events/hurdles/rules/HurdleFever.h"
-#include "events/hurdles/rules/HurdleScoring.h"
 #include "events/hurdles/runner/JumpControl.h"
 #include "events/hurdles/runner/Player1.h"
 #include "events/hurdles/track/HurdleMapLayer.h"
+#include "events/records/PlayRecords.h"
+#include "events/round/Combo.h"
+#include "events/round/Round.h"
 #include "events/round/Shield.h"
 #include "foundation/text/RVLog.h"
 
@@ -20,7 +22,6 @@ namespace {
 
 constexpr int kRevivalLead = 150;  // From the left edge of the screen to the revival point.
 constexpr double kFastestLaunch = 1300;
-constexpr float kStepsPerSecond = 60;
 
 }  // namespace
 
@@ -37,7 +38,7 @@ void FallRules::unjiCheck() {
 void FallRules::goDown() {
     const bool shielded = run_.shield.absorb();
     if (!shielded) {
-        HurdleScoring::breakCombo();
+        breakCombo(*hwplay);
     }
     run_.runner.setDown(true);
     run_.map.regenerate();

@@ -7,8 +7,8 @@
 #include "events/hurdles/HWInnerVar.h"
 #include "events/hurdles/runner/Player1.h"
 #include "events/hurdles/track/HurdleMapLayer.h"
+#include "events/hurdles/view/CourseLayout.h"
 #include "events/hurdles/view/HurdleCamera.h"
-#include "events/hurdles/view/HurdleDepth.h"
 #include "events/records/PlayRecords.h"
 
 using namespace engine;
@@ -19,10 +19,10 @@ namespace {
 constexpr Fever::Placement kGauge{.position = {240, 28}};
 
 constexpr int kFeverSpeedLevel = 13;
-constexpr float kSpeedUpSeconds = 3;
-constexpr float kSlowDownSeconds = 5;
-constexpr float kSmashingSeconds = 7;
-constexpr float kSecondsPerFeverStep = 5;
+constexpr float kSpeedUpTime = 3;
+constexpr float kSlowDownTime = 5;
+constexpr float kSmashingTime = 7;
+constexpr float kFeverStepTime = 5;
 constexpr int kLastFeverStep = 6;
 
 // The backdrop comes in from the right and goes out to the left.
@@ -35,13 +35,13 @@ constexpr float kBackdropAfter = -740;
 HurdleFever::HurdleFever(const RunParts& run, Node& display)
     : run_(run),
       fever_(display, kGauge, run.clock),
-      backdrop_(run.layer.addChild(create<Sprite>("hw_zero.png"), {kBackdropBefore, 0}, HurdleDepth::kFeverBackdrop)) {
+      backdrop_(run.layer.addChild(create<Sprite>("hw_zero.png"), {kBackdropBefore, 0}, course::kFeverBackdropZ)) {
     backdrop_->setAnchor({0, 0});
     backdrop_->setScale(2);
 }
 
 bool HurdleFever::smashesHurdles() const {
-    return isOn() && seconds_ < kSmashingSeconds;
+    return isOn() && seconds_ < kSmashingTime;
 }
 
 void HurdleFever::onScore() {
@@ -64,15 +64,15 @@ void HurdleFever::advance(float dt) {
         return;
     }
     seconds_ += dt;
-    const int step = std::min(static_cast<int>(seconds_ / kSecondsPerFeverStep + 1), kLastFeverStep);
+    const int step = std::min(static_cast<int>(seconds_ / kFeverStepTime + 1), kLastFeverStep);
     if (std::exchange(run_.info.feverStep, step) != step) {
-        setPace(kFeverSpeedLevel, kSpeedUpSeconds);
+        setPace(kFeverSpeedLevel, kSpeedUpTime);
     }
 }
 
 void HurdleFever::drain() {
-    if (isOn()) {
-        change(ZERO_DEC_VALUE);
+    if (fever_.drain(ZERO_DEC_VALUE)) {
+        onExitZeroMode();
     }
 }
 
@@ -85,7 +85,7 @@ void HurdleFever::change(float amount) {
 
 void HurdleFever::onEnterZeroMode() {
     fever_.enter();
-    setPace(kFeverSpeedLevel, kSpeedUpSeconds);
+    setPace(kFeverSpeedLevel, kSpeedUpTime);
     run_.runner.showFever(true);
     backdrop_->setPosition({kBackdropBefore, 0});
     slideBackdropTo(kBackdropDuring);
@@ -96,7 +96,7 @@ void HurdleFever::onExitZeroMode() {
     fever_.leave();
     seconds_ = 0;
     run_.info.feverStep = 1;
-    setPace(0, kSlowDownSeconds);
+    setPace(0, kSlowDownTime);
     run_.runner.showFever(false);
     slideBackdropTo(kBackdropAfter);
 }

@@ -9,6 +9,7 @@ public:
     HurdleFever(const RunParts& run, engine::Node& display);
 
     bool isOn() const { return fever_.isOn(); }
+    int scoreFactor() const { return fever_.scoreFactor(); }
     // Early in a fever the runner goes through hurdles unharmed.
     bool smashesHurdles() const;
 

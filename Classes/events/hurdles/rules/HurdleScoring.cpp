@@ -1,18 +1,15 @@
 #include "events/hurdles/rules/HurdleScoring.h"
 
-#include <cstdlib>
-
 #include "engine/actions/Actions.h"
 #include "engine/ui/BitmapLabel.h"
 #include "events/hurdles/HWGameInformation.h"
 #include "events/hurdles/rules/HurdleFever.h"
 #include "events/hurdles/track/HurdleMapLayer.h"
-#include "events/hurdles/view/HurdleDepth.h"
+#include "events/hurdles/view/CourseLayout.h"
 #include "events/records/PlayRecords.h"
 #include "events/records/RecordStore.h"
 #include "events/round/Combo.h"
-#include "events/round/Round.h"
-#include "foundation/sound/RVSoundEngine.h"
+#include "events/round/Dice.h"
 #include "foundation/text/RVLog.h"
 
 using namespace engine;
@@ -20,7 +17,6 @@ using namespace engine;
 namespace {
 
 constexpr int kPointsPerCombo = 100;
-constexpr int kFeverFactor = 2;
 constexpr int kHurdleGold = 2;
 constexpr int kGroundGold = 4;
 
@@ -82,11 +78,6 @@ void HurdleScoring::onGroundScore() {
     showCombo(display_, hwplay->combo, kGroundCombo);
 }
 
-void HurdleScoring::breakCombo() {
-    hwplay->combo = 0;
-    playSound("uhuh.mp3");
-}
-
 void HurdleScoring::markWeeklyRecord() {
     if (hwplay->score > weeklyBest()) {
         recordMark_->setVisible(true);
@@ -100,7 +91,7 @@ void HurdleScoring::extendCombo() {
 }
 
 void HurdleScoring::addPoints() {
-    const int points = hwplay->combo * kPointsPerCombo * (run_.fever.isOn() ? kFeverFactor : 1);
+    const int points = hwplay->combo * kPointsPerCombo * run_.fever.scoreFactor();
     hwplay->addScore(points);
     counter_.showGain(points);
 }
@@ -114,11 +105,8 @@ void HurdleScoring::dropGoldInFever(int value) {
 void HurdleScoring::eatCoin(int value, Vec2 position) {
     gold_.add(value);
     for (int index = 0; index < value; ++index) {
-        const Vec2 bend = kCoinBend + Vec2{static_cast<float>(lrand48() % kCoinBendSpread), 0};
+        const Vec2 bend = kCoinBend + Vec2{static_cast<float>(drawBelow(kCoinBendSpread)), 0};
         ActionPtr flight = act::sequence(coinDeparture(index), act::bezierTo(1.2F, position, bend, kCoinGoal));
-        auto [spin, coin] = SceneUtil::playAnimation(kCoinSheet, false);
-        run_.layer.addChild(coin, position, HurdleDepth::kEffects);
-        coin->run(
-            act::sequence(act::together(std::move(spin), std::move(flight), act::scaleTo(0.8F, 0.5F)), deleteSprite()));
+        flyCoin(run_.layer, position, course::kEffectsZ, std::move(flight));
     }
 }

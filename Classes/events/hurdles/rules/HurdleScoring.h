@@ -12,7 +12,6 @@ public:
     // A jump has cleared hurdles, or has reached a new segment.
     void onHurdleScore();
     void onGroundScore();
-    static void breakCombo();
 
     void markWeeklyRecord();
     void updateScoreFnt() { counter_.updateScoreFnt(); }

@@ -14,7 +14,7 @@ using namespace engine;
 namespace {
 
 // The briefest tap rises at full speed for this long.
-constexpr float kLeastRiseSeconds = 1.0F / 15;
+constexpr float kLeastRiseTime = 1.0F / 15;
 constexpr float kCutDivisor = 3;
 
 constexpr Sheet kDust{.file = "hw_landing.png", .columns = 4, .frames = 4, .size = {90, 35}, .delay = 0.05F};
@@ -107,7 +107,7 @@ void JumpControl::raiseDust() {
 
 bool JumpControl::hasRisenLongEnough() const {
     // Half a step of slack, or the rounding of the play time would make some taps a step higher than others.
-    return hwplay->elapsed - touchTime_ >= kLeastRiseSeconds - kStep / 2;
+    return hwplay->elapsed - touchTime_ >= kLeastRiseTime - kStep / 2;
 }
 
 void JumpControl::cutJump() {

@@ -12,7 +12,7 @@ namespace {
 // By frame of the jump.
 constexpr std::array kFootLift{14, 22, 26, 22, 26, 32, 40, 36, 27, 17, 6, 0, 0};
 
-constexpr float kBlinkSeconds = 1.2F;
+constexpr float kBlinkTime = 1.2F;
 constexpr int kBlinks = 7;
 
 }  // namespace
@@ -30,6 +30,6 @@ void Player1::blink() {
         // An earlier blinking would end this one's protection with its own.
         picture->stopAllActions();
         picture->run(
-            act::sequence(act::blink(kBlinkSeconds, kBlinks), RVFuncHelper::create([this] { changeState(SUPER, 0); })));
+            act::sequence(act::blink(kBlinkTime, kBlinks), RVFuncHelper::create([this] { changeState(SUPER, 0); })));
     }
 }

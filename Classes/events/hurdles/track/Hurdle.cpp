@@ -11,8 +11,8 @@ namespace {
 constexpr std::array kHeights{35, 40, 40, 50, 35, 40, 52, 35, 40, 50, 48};
 
 ActionPtr tumble(float degrees, Vec2 offset) {
-    constexpr float kSeconds = 0.3F;
-    return act::together(act::rotateBy(kSeconds, degrees), act::moveBy(kSeconds, offset));
+    constexpr float kTumbleTime = 0.3F;
+    return act::together(act::rotateBy(kTumbleTime, degrees), act::moveBy(kTumbleTime, offset));
 }
 
 void takeOut(Hurdle& hurdle, ActionPtr flight) {

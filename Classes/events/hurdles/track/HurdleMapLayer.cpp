@@ -1,11 +1,10 @@
 #include "events/hurdles/track/HurdleMapLayer.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 #include "events/hurdles/HWGameInformation.h"
-#include "events/hurdles/track/TrackDice.h"
 #include "events/records/PlayRecords.h"
+#include "events/round/Dice.h"
 #include "foundation/text/RVLog.h"
 
 using namespace engine;
@@ -72,7 +71,7 @@ void HurdleMapLayer::onTransitionEnded() {
 }
 
 bool HurdleMapLayer::createObstacle(float scale) {
-    if (static_cast<float>(end_) >= reach(scale)) {
+    if (static_cast<float>(end_) - kReach / scale >= travelled()) {
         return false;
     }
     RV::RVLog("CREATE MAP!!");

@@ -5,8 +5,8 @@
 
 #include "events/hurdles/track/HurdleMapLayer.h"
 #include "events/hurdles/track/Percentage.h"
-#include "events/hurdles/track/TrackDice.h"
 #include "events/records/PlayRecords.h"
+#include "events/round/Dice.h"
 
 namespace {
 

@@ -1,12 +1,13 @@
 #pragma once
 
-#include <cstdlib>
 #include <vector>
+
+#include "events/round/Dice.h"
 
 // A pick among weights that add up to 100.
 class Percentage final {
 public:
-    void seed() { roll_ = static_cast<int>(lrand48() % 100) + 1; }
+    void seed() { roll_ = drawBelow(100) + 1; }
 
     void add(int weight) {
         total_ += weight;

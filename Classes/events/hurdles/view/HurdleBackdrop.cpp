@@ -1,17 +1,15 @@
 #include "events/hurdles/view/HurdleBackdrop.h"
 
-#include <cstdlib>
-
 #include "engine/resources/FrameCache.h"
-#include "events/hurdles/view/HurdleDepth.h"
+#include "events/hurdles/view/CourseLayout.h"
+#include "events/round/Dice.h"
 #include "foundation/text/RV_Util.h"
+#include "shell/common/Layout.h"
 
 using namespace engine;
 
 namespace {
 
-constexpr int kScreenWidth = 480;
-constexpr int kScreenHeight = 320;
 constexpr int FARBACK_SIZE = 480;
 constexpr int FARBACK_HEIGHT_SIZE = 320;
 constexpr int NORMALBACK_SIZE = 480;
@@ -32,7 +30,7 @@ constexpr int kGrandstandPieces = 3;
 constexpr int kLandmarks = 3;
 
 float widthOf(int screens) {
-    return static_cast<float>(screens * kScreenWidth);
+    return static_cast<float>(screens) * kScreenSize.width;
 }
 
 void setX(Node& node, float x) {
@@ -43,14 +41,14 @@ void setX(Node& node, float x) {
 
 SpriteBatch* HurdleBackdrop::cachingPList(Node& layer) {
     FrameCache::get().loadAtlas("trackbg.plist");
-    return layer.addChild(create<SpriteBatch>("trackbg.png"), HurdleDepth::kBackdrop);
+    return layer.addChild(create<SpriteBatch>("trackbg.png"), course::kBackdropZ);
 }
 
 void HurdleBackdrop::setBackground() {
     boards_ = addBand("back1_ad1.png", kBoardsPeriod, kBoardsY, {0, 0.5F}, kBoardsZ);
-    addBand("farback1.png", FARBACK_SIZE, kScreenHeight - FARBACK_HEIGHT_SIZE, {0, 0}, kFarZ);
-    clouds_ =
-        addBand("normalback1_cloud.png", NORMALBACK_SIZE, kScreenHeight - NORMALBACK_HEIGHT_SIZE, {0, 0}, kCloudsZ);
+    addBand("farback1.png", FARBACK_SIZE, kScreenSize.height - FARBACK_HEIGHT_SIZE, {0, 0}, kFarZ);
+    clouds_ = addBand("normalback1_cloud.png", NORMALBACK_SIZE, kScreenSize.height - NORMALBACK_HEIGHT_SIZE, {0, 0},
+                      kCloudsZ);
 
     nearScreens_ = kFirstScreens;
     while (nearCursor_ <= widthOf(nearScreens_)) {
@@ -113,7 +111,7 @@ void HurdleBackdrop::addNearGroup() {
             addNearPiece(kGrandstand);
         }
     } else {
-        addNearPiece(kGrandstand + 1 + static_cast<int>(lrand48() % kLandmarks));
+        addNearPiece(kGrandstand + 1 + drawBelow(kLandmarks));
     }
     tripleNext_ = !tripleNext_;
 }
