@@ -37,6 +37,7 @@ void describe(CLI::App& app, Arguments& arguments) {
         ->check(CLI::ExistingFile);
     app.add_option("--pictures", options.pictures, "The folder of the content's pictures; by default the game's assets")
         ->check(CLI::ExistingDirectory);
+    app.add_flag("--memory-fallback", options.service.memoryFallback, "Go on unsaved when the disk refuses a write");
     app.add_flag("--exit-with-stdin", arguments.exitWithStdin, "End when the standard input is closed");
 }
 

@@ -35,7 +35,7 @@ Service::Service(Options options)
     : content_(Content::parse(options.content)),
       clock_(options.clock ? std::move(options.clock) : systemTime),
       commandFilter_(std::move(options.commandFilter)),
-      database_(options.database) {}
+      database_(options.database, options.memoryFallback) {}
 
 Reply Service::answer(std::string_view body, std::string_view pictureAddress) {
     const std::optional<Request> request = openRequest(body);

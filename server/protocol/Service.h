@@ -29,6 +29,8 @@ public:
     struct Options {
         // A file, or ":memory:".
         std::string database = ":memory:";
+        // Whether to go on with a copy in memory, rather than fail requests, when the disk refuses a write.
+        bool memoryFallback = false;
         // The text of a content file.
         std::string content = "{}";
         // The system's wall clock unless given.

@@ -1,5 +1,6 @@
 #include "storage/Database.h"
 
+#include <iostream>
 #include <stdexcept>
 
 #include <sqlite3.h>
@@ -12,7 +13,15 @@ namespace {
 // How long to wait for another program, such as a backup, to let go of the file.
 constexpr int kBusyTimeoutMs = 2000;
 
+struct DiskError final : std::runtime_error {
+    using runtime_error::runtime_error;
+};
+
 [[noreturn]] void fail(sqlite3* connection) {
+    const int code = sqlite3_errcode(connection);
+    if (code == SQLITE_FULL || code == SQLITE_IOERR || code == SQLITE_READONLY) {
+        throw DiskError(sqlite3_errmsg(connection));
+    }
     throw std::runtime_error(sqlite3_errmsg(connection));
 }
 
@@ -54,22 +63,63 @@ void Rows::Reset::operator()(sqlite3_stmt* statement) const {
     sqlite3_reset(statement);
 }
 
-Database::Database(const std::string& path) try {
-    sqlite3* connection = nullptr;
-    const int result = sqlite3_open(path.c_str(), &connection);
-    connection_.reset(connection);
-    if (result != SQLITE_OK) {
-        fail(connection);
-    }
-    sqlite3_busy_timeout(connection, kBusyTimeoutMs);
-    transact([this] { createTables(); });
-    // With a write-ahead log a commit survives the death of the process without waiting for the disk.
-    runScript("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
+Database::Database(const std::string& path, bool memoryFallback) try
+    : path_(path), memoryFallback_(memoryFallback), connection_(open(path)) {
+    withFallback([this] {
+        transactOnce([this] { createTables(); });
+        // With a write-ahead log a commit survives the death of the process without waiting for the disk.
+        runScript("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
+    });
 } catch (const std::runtime_error& error) {
     throw std::runtime_error("cannot use the database " + path + ": " + error.what());
 }
 
 void Database::transact(const std::function<void()>& work) {
+    withFallback([&] { transactOnce(work); });
+}
+
+Database::Connection Database::open(const std::string& path) {
+    sqlite3* handle = nullptr;
+    const int result = sqlite3_open(path.c_str(), &handle);
+    Connection connection(handle);
+    if (result != SQLITE_OK) {
+        fail(handle);
+    }
+    sqlite3_busy_timeout(handle, kBusyTimeoutMs);
+    return connection;
+}
+
+void Database::withFallback(const std::function<void()>& work) {
+    try {
+        work();
+    } catch (const DiskError& error) {
+        if (!memoryFallback_) {
+            throw;
+        }
+        moveToMemory();
+        std::cerr << "arvendal-server: " << error.what() << "; nothing more is saved in " << path_ << '\n';
+        work();
+    }
+}
+
+void Database::moveToMemory() {
+    // A connection that has the file to itself can read it without room on the disk for a shared index.
+    statements_.clear();
+    connection_ = open(path_);
+    runScript("PRAGMA locking_mode = EXCLUSIVE");
+
+    Connection copy = open(":memory:");
+    sqlite3_backup* backup = sqlite3_backup_init(copy.get(), "main", connection_.get(), "main");
+    const bool copied = backup && sqlite3_backup_step(backup, -1) == SQLITE_DONE;
+    sqlite3_backup_finish(backup);
+    if (!copied) {
+        fail(copy.get());
+    }
+    connection_ = std::move(copy);
+    memoryFallback_ = false;
+}
+
+void Database::transactOnce(const std::function<void()>& work) {
     run("BEGIN IMMEDIATE");
     try {
         work();

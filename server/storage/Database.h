@@ -45,7 +45,8 @@ public:
     };
 
     // Opens or creates the file; ":memory:" gives a database that ends with this object.
-    explicit Database(const std::string& path);
+    // With `memoryFallback`, a disk that refuses a write fails nothing: a copy in memory takes over from the file.
+    explicit Database(const std::string& path, bool memoryFallback = false);
 
     // Each statement is prepared once, so it cannot run again while its rows are being read.
     template <typename... Values>
@@ -75,7 +76,7 @@ public:
         return lastRowId();
     }
 
-    // Keeps all that `work` changes, or none of it when it throws.
+    // Keeps all that `work` changes, or none of it when it throws. It is run again after a move to memory.
     void transact(const std::function<void()>& work);
 
 private:
@@ -84,12 +85,20 @@ private:
         void operator()(sqlite3_stmt* statement) const;
     };
 
+    using Connection = std::unique_ptr<sqlite3, Close>;
+
+    static Connection open(const std::string& path);
+    void withFallback(const std::function<void()>& work);
+    void moveToMemory();
+    void transactOnce(const std::function<void()>& work);
     sqlite3_stmt* prepare(Sql sql);
     void runScript(Sql script);
     void createTables();
     std::int64_t lastRowId() const;
 
-    std::unique_ptr<sqlite3, Close> connection_;
+    std::string path_;
+    bool memoryFallback_;
+    Connection connection_;
     std::map<std::string_view, std::unique_ptr<sqlite3_stmt, Close>> statements_;
 };
 

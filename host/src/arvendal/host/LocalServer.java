@@ -22,7 +22,7 @@ final class LocalServer extends Thread {
 
     private LocalServer(DataFolder folder, boolean demo) {
         command = new ArrayList<>(List.of(BuildSettings.SERVER_PROGRAM, "--port", "0",
-                "--database", folder.path().resolve("server.db").toString(), "--exit-with-stdin"));
+                "--database", folder.path().resolve("server.db").toString(), "--memory-fallback", "--exit-with-stdin"));
         if (demo) {
             command.addAll(List.of("--content", BuildSettings.DEMO_CONTENT));
         }
