@@ -1,15 +1,14 @@
 """Five archery ranges, seen from the shooting line. The lane runs to the horizon behind the target."""
 
-from hub.scenery import FESTIVE, bunting, crowd
 from kit.lettering import text
-from kit.palette import BLUE, CREAM, GRASS, NAVY, RUBY, SKY, SUN, TEAL, TRACK, WHITE, WOOD, dark, light
+from kit.palette import BLUE, CREAM, FESTIVE, GRASS, NAVY, RUBY, SKY, SUN, TEAL, TRACK, WHITE, WOOD, dark, light
 from kit.recipes import picture
 from kit.shapes import cloud, star_points
 from kit.svg import at, circle, ellipse, line, linear, path, polygon, rect
-from round.landmarks import cabin, flag, lantern, pagoda, parasol, sailboat, snowman, tent
-from round.landscape import (H, W, aurora, band, broadleaf, bush, cactus, flower, glowing, hills, mesa, palm, peak,
-                             pine,
-                             ripples, rock, stand, stars, strewn, tuft, wisp, woods)
+from scenery.landmarks import cabin, flag, lantern, pagoda, parasol, sailboat, snowman, tent
+from scenery.landscape import (H, W, aurora, band, broadleaf, bush, cactus, flower, glowing, hills, mesa, palm, peak,
+                               pine, ripples, rock, stand, stars, strewn, tuft, wisp, woods)
+from scenery.stadium import bunting, crowd
 
 VANISHING_Y = 84
 GROUND_Y = 106

@@ -1,9 +1,8 @@
 """The archer's aids: the pull hint, the steering pad, the wind meter and the card of hits."""
 
 from archery.equipment import VANE, face
-from hub.frames import DEEP
 from kit.lettering import heading, text
-from kit.palette import CREAM, NAVY, ORANGE, SKY, SUN, TEAL, TRACK, WHITE, dark, light
+from kit.palette import CREAM, DEEP, NAVY, ORANGE, SKY, SUN, TEAL, TRACK, WHITE, dark, light
 from kit.recipes import picture, sheet
 from kit.shapes import GOLD_LETTERS, hand, panel, sparkle
 from kit.svg import at, box, circle, line, linear, outlined, path, polygon, rect

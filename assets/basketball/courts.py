@@ -3,13 +3,15 @@
 import random
 
 from basketball import props
-from hub.scenery import bunting, crowd, mountain, tree
 from kit.lettering import text
-from kit.palette import (BLUE, CREAM, GRASS, MAGENTA, NAVY, ORANGE, RUBY, SKY, SUN, TEAL, TRACK, VIOLET, WHITE, dark, light,
-                         mix)
+from kit.palette import (BLUE, CREAM, GRASS, MAGENTA, NAVY, ORANGE, RUBY, SKY, SUN, TEAL, TRACK, VIOLET, WHITE, dark,
+                         light, mix)
 from kit.recipes import picture
 from kit.shapes import cloud, sparkle, star_points, trophy
 from kit.svg import at, blur, circle, ellipse, line, linear, path, polygon, radial, rect
+from scenery.landmarks import balloon, lighthouse, parasol, sailboat
+from scenery.landscape import glow, palm, peak, pine, ripples, stand
+from scenery.stadium import bunting, crowd, tree
 
 W, H = 480, 320
 FAR_EDGE = 258
@@ -38,17 +40,17 @@ def floor(surround, court, paint, marks=WHITE, grain=""):
 def beach():
     surf = "M0 229" + "q20 7 40 1t40 0" * 6
     return [sky(190, "#93D9EC", (0.45, "#A5E2F3"), (1, "#FFF6DC")),
-            props.glow(330, 92, 70, WHITE, 0.8), circle(330, 92, 22, "#FFF3B8"),
+            glow(330, 92, 70, WHITE, 0.8), circle(330, 92, 22, "#FFF3B8"),
             cloud(160, 78, 84), cloud(385, 116, 70), cloud(250, 140, 46, opacity=0.8), cloud(30, 150, 60, opacity=0.8),
             props.birds([(238, 84), (256, 72), (268, 90)], mix(BLUE, WHITE, 0.35)),
             path("M250 186Q290 160 325 174Q350 164 400 186Z", "#A9DAD8"),
-            path("M70 186Q100 166 136 168T205 186Z", "#7CCBA0"), props.lighthouse(134, 172),
-            rect(0, 185, W, 56, linear("#3BB2E4", "#52CFE0", "#9BEBDD")), props.ripples(189, 222, 34),
-            props.sailboat(236, 200, 1, TRACK), props.sailboat(338, 193, 0.6, BLUE),
+            path("M70 186Q100 166 136 168T205 186Z", "#7CCBA0"), stand(lighthouse(), 134, 172, 51),
+            rect(0, 185, W, 56, linear("#3BB2E4", "#52CFE0", "#9BEBDD")), ripples(189, 222, WHITE, 34),
+            stand(sailboat(TRACK), 236, 200, 29), stand(sailboat(BLUE), 338, 193, 17),
             path(f"{surf}V260H0Z", "#FCE8B6"), line(surf, WHITE, 3.5),
             [props.beach_hut(x, 250, colour) for x, colour in ((318, light(TRACK, 0.2)), (352, TEAL), (386, light(BLUE, 0.2)))],
-            props.parasol(112, 249, light(RUBY, 0.2), -9), props.parasol(208, 251, ORANGE, 7),
-            props.palm(462, 256, 128, -22), props.palm(428, 256, 84, -8), props.palm(56, 256, 70, 10),
+            stand(parasol(light(RUBY, 0.2)), 112, 249, 39, shadow=48), stand(parasol(ORANGE), 208, 251, 39, True, 48),
+            [stand(palm("#45B36A"), x, 256, h, x > 240) for x, h in ((466, 144), (430, 96), (52, 80))],
             rect(0, 254, W, 5, CREAM), floor("#F6A06B", "#2FB5B8", "#F47F5A")]
 
 
@@ -67,7 +69,7 @@ def _banner(x, colour):
 def _spotlight(x, target):
     beam = polygon([(x - 3, 46), (x + 3, 46), (target + 52, 280), (target - 52, 280)],
                    linear((0, "#CFE8FF", 0.4), (1, "#CFE8FF", 0.04)))
-    return [blur(1.5, beam), props.glow(x, 46, 20, WHITE, 0.7), ellipse(x, 46, 5, 3.5, WHITE)]
+    return [blur(1.5, beam), glow(x, 46, 20, WHITE, 0.7), ellipse(x, 46, 5, 3.5, WHITE)]
 
 
 def _ribbon_board(y, h):
@@ -84,7 +86,7 @@ def arena():
     shine = [ellipse(x, 280, 70, 14, radial((0, WHITE, 0.35), (1, WHITE, 0))) for x in (110, 230, 350)]
     screen = [line("M222 42V58M278 42V58", "#1D3563", 2), rect(208, 56, 84, 48, "#24427A", 5),
               rect(213, 61, 74, 34, "#0D2450", 3),
-              props.glow(250, 78, 26, SKY, 0.5), trophy(250, 78, 13), [sparkle(x, 78, 5, SKY) for x in (225, 275)],
+              glow(250, 78, 26, SKY, 0.5), trophy(250, 78, 13), [sparkle(x, 78, 5, SKY) for x in (225, 275)],
               line("M216 99.5H285", SUN, 1.6, stroke_dasharray="0.1 4")]
     return [sky(FAR_EDGE, "#061633", (0.5, "#12295A"), (1, "#1B3A78")), _roof_truss(),
             [_banner(x, colour) for x, colour in ((110, RUBY), (150, TEAL), (350, ORANGE), (390, VIOLET))],
@@ -98,17 +100,17 @@ def arena():
 def mountain_lake():
     far, near = "#B4D9EE", "#8DBBE2"
     return [sky(205, "#CDF5F5", (0.5, "#B4E8F5"), (1, "#F4FBEA")), cloud(120, 70, 70), cloud(430, 104, 64),
-            mountain(40, 205, 230, 104, far), mountain(250, 205, 220, 96, far), mountain(455, 205, 200, 88, far),
-            mountain(150, 205, 240, 122, near), mountain(345, 205, 260, 138, near), cloud(240, 150, 74, opacity=0.85),
-            props.balloon(250, 72, 0.95, light(RUBY, 0.2)), props.balloon(205, 104, 0.5, TEAL),
+            peak(40, 205, 230, 104, far), peak(250, 205, 220, 96, far), peak(455, 205, 200, 88, far),
+            peak(150, 205, 240, 122, near), peak(345, 205, 260, 138, near), cloud(240, 150, 74, opacity=0.85),
+            stand(balloon(light(RUBY, 0.2), CREAM), 250, 103, 51), stand(balloon(TEAL, CREAM), 205, 120, 27),
             path("M0 178Q70 168 170 203H300Q400 172 480 180V210H0Z", "#8CCDA6"),
-            [props.pine(x, 207, 17 + x * 7 % 9, "#68B69A") for x in (*range(4, 160, 11), *range(322, W, 11))],
+            [stand(pine("#68B69A"), x, 207, 17 + x * 7 % 9) for x in (*range(4, 160, 11), *range(322, W, 11))],
             rect(0, 205, W, 36, linear("#9FE0EC", "#5CC2E4")),
             [polygon([(x - 80, 205), (x + 80, 205), (x, 232)], WHITE, opacity=0.22) for x in (150, 345)],
-            props.ripples(208, 230, 22), props.sailboat(226, 219, 0.6, RUBY),
+            ripples(208, 230, WHITE, 22), stand(sailboat(RUBY), 226, 219, 17),
             path("M0 222Q90 224 180 236T330 228Q410 214 480 218V260H0Z", light(GRASS, 0.25)), props.chalet(378, 236),
             path("M0 244Q200 234 480 244V260H0Z", GRASS),
-            [props.pine(x, base, h, "#3A9F6C")
+            [stand(pine("#3A9F6C"), x, base, h)
              for x, base, h in ((432, 244, 62), (464, 250, 92), (326, 240, 38), (62, 246, 60), (92, 244, 40))],
             props.flowers(238, 256, 90), props.picket_fence(FAR_EDGE), floor("#4FA85A", "#E2704A", "#3F9A62")]
 
@@ -117,11 +119,11 @@ def rooftop():
     chance = random.Random(4)
     stars = [sparkle(chance.uniform(0, W), chance.uniform(14, 140), chance.uniform(1, 2.8), opacity=chance.uniform(0.4, 1))
              for _ in range(60)]
-    moon = [props.glow(0, 0, 64, "#BFD8FF", 0.45), circle(0, 0, 23, "#FFF6D6"),
+    moon = [glow(0, 0, 64, "#BFD8FF", 0.45), circle(0, 0, 23, "#FFF6D6"),
             [circle(x, y, r, "#EFE0B4") for x, y, r in ((-8, -6, 5), (8, 6, 6.5), (-6, 12, 3), (8, -12, 2.5))]]
     mesh = line("".join(f"M{x} 204l36 36M{x} 240l36-36" for x in range(-36, W, 9)), "#8FA6DD", 0.5, opacity=0.35)
     posts = line("M0 204H480" + "".join(f"M{x} 204V240" for x in range(40, W, 80)), "#5A6DB0", 1.8)
-    neon = [line("M112 196V240M158 196V240", "#1A2258", 2), props.glow(135, 182, 52, MAGENTA, 0.4),
+    neon = [line("M112 196V240M158 196V240", "#1A2258", 2), glow(135, 182, 52, MAGENTA, 0.4),
             rect(100, 168, 70, 28, "#1A1F58", 7, stroke=light(MAGENTA, 0.35), width=1.8),
             text("HOOPS", 135, 182, 12, light(SKY, 0.6), slant=8)]
     bricks = [rect(x + row % 2 * 12, 243 + row * 5, 22, 4, "#573F8E", 1) for row in range(3) for x in range(-12, W, 24)]
@@ -145,10 +147,10 @@ def old_town():
         (316, 1, VIOLET, 0), (364, 2, SUN, 2), (412, 3, RUBY, 1), (460, 4, TEAL, 0))]
     quay = [rect(188, 218, 104, 32, linear("#FFD9A0", "#B79AC4")),
             [rect(222 - w / 2, y, w, 1.4, "#FFF6D6", 0.7) for y, w in ((221, 34), (225, 24), (229, 14))],
-            props.sailboat(262, 231, 0.75, dark(RUBY)), line("M188 238H292", CREAM, 2),
+            stand(sailboat(dark(RUBY)), 262, 231, 22), line("M188 238H292", CREAM, 2),
             line("M189 244H292", CREAM, 11, stroke_dasharray="2.5 4", stroke_linecap="butt")]
     return [sky(225, "#74A3C9", (0.4, "#B7A8D2"), (0.68, "#FFBFA3"), (1, "#FFE3A0")),
-            props.glow(222, 204, 110, "#FFF2C0", 0.85), circle(222, 204, 24, "#FFF6D6"),
+            glow(222, 204, 110, "#FFF2C0", 0.85), circle(222, 204, 24, "#FFF6D6"),
             [cloud(x, y, w, "#FFDCCB", "#F7BDB8", opacity=0.9) for x, y, w in ((150, 78, 86), (360, 96, 70), (214, 128, 42))],
             props.birds([(300, 72), (316, 62), (326, 78)], "#7A6FA6"), roofs[:6], roofs[10:], at(34, 0, tower), quay, houses,
             bunting(140, 388, 166, 16, 17, 8), rect(0, 249, W, 10, "#D9B7AE"), rect(0, 249, W, 2, "#F2D8C6"),

@@ -13,7 +13,6 @@ RAIL_X = -36
 RIM_MIDDLE = 27.5
 NET_W, NET_H = 42, 40
 FLOOR_BELOW_RAIL_TOP = 272
-ACROSS = dict(start=(0, 0), end=(1, 0))
 
 # How far each frame's net is stretched, pinched and swung as the ball drops through.
 SWISH = ((29, 9.5, 0), (32, 13, 0), (35, 11, -1.5), (34, 6, -4), (24, 10.5, 4), (27, 10, 1.5))
@@ -62,12 +61,12 @@ def net(frame=0):
 
 def rail(height=FLOOR_BELOW_RAIL_TOP):
     """The mast about its foot, with its padded base."""
-    steel = linear(light(SILVER), SILVER, SLATE, **ACROSS)
+    steel = linear(light(SILVER), SILVER, SLATE, end=(1, 0))
     return [ellipse(4, 1, 26, 5, NAVY, opacity=0.25),
             rect(-5.5, -height, 11, height, steel, 3, stroke=NAVY, width=1.8),
             line([(0, 14 - height), (0, -60)], dark(SLATE, 0.3), 2.6, stroke_dasharray="2 4", stroke_linecap="butt"),
             rect(-8, -height - 2, 16, 8, BLUE, 3, stroke=NAVY, width=1.8),
-            rect(-11, -58, 22, 54, linear(light(BLUE, 0.25), BLUE, dark(BLUE, 0.25), **ACROSS), 6, stroke=NAVY, width=1.8),
+            rect(-11, -58, 22, 54, linear(light(BLUE, 0.25), BLUE, dark(BLUE, 0.25), end=(1, 0)), 6, stroke=NAVY, width=1.8),
             line("M-10-47H10M-10-17H10", WHITE, 2, stroke_linecap="butt"), polygon(star_points(0, -31.5, 7), SUN),
             path("M-17 2V-3Q-17-8-12-8H14Q22-8 22 2Z", dark(BLUE, 0.35), stroke=NAVY, width=1.8)]
 

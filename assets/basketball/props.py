@@ -2,32 +2,9 @@
 
 import random
 
-from hub.scenery import FESTIVE
-from kit.palette import BLUE, CREAM, GRASS, NAVY, SUN, TRACK, WHITE, WOOD, dark, light, mix
-from kit.svg import at, circle, clip, ellipse, line, path, polygon, radial, rect
-
-LAMPLIGHT = light(SUN, 0.5)
-
-
-def glow(x, y, r, colour=LAMPLIGHT, strength=0.6):
-    return circle(x, y, r, radial((0, colour, strength), (1, colour, 0)))
-
-
-def palm(x, base, h, lean):
-    trunk = f"M0 0Q{lean * 0.1} {-h * 0.6} {lean} {-h}"
-    frond = "M0 0Q20-17 43 4L35 1 34 5 27-1 25 4 19-2 16 3 11-1Z"
-    crown = [at(0, 0, at(0, 0, path(frond, tone), rotate=turn), scale=(side, 1))
-             for turn, tone in ((38, "#2F9E62"), (-48, "#45B36A"), (-6, "#5EC56F")) for side in (-1, 1)]
-    return at(x, base, line(trunk, light(WOOD, 0.2), 7), line(trunk, WOOD, 7, stroke_dasharray="2 8", stroke_linecap="butt"),
-              at(lean, -h, crown, circle(-3, 4, 3.5, dark(WOOD)), circle(4, 5, 3.5, dark(WOOD)), scale=h / 115))
-
-
-def parasol(x, base, colour, tilt):
-    canopy = path("M-20-24Q-17-39 0-39T20-24Q15-27 10-24Q5-27 0-24Q-5-27-10-24Q-15-27-20-24Z", colour)
-    stripes = path("M0-39Q-9-35-10-23H0ZM0-39Q9-35 10-23H22V-40Z", WHITE)
-    return [ellipse(x + tilt / 2, base, 19, 2.5, NAVY, opacity=0.1),
-            polygon([(x + 4, base - 2), (x + 26, base - 2), (x + 30, base + 3), (x + 6, base + 3)], light(colour, 0.2)),
-            at(x, base, line("M0 0V-40", CREAM, 1.6), canopy, clip(canopy, stripes), rotate=tilt)]
+from kit.palette import BLUE, CREAM, FESTIVE, GRASS, LAMPLIGHT, NAVY, SUN, TRACK, WHITE, WOOD, dark, light, mix
+from kit.svg import at, circle, line, path, polygon, rect
+from scenery.landscape import glow
 
 
 def beach_hut(x, base, colour):
@@ -37,32 +14,8 @@ def beach_hut(x, base, colour):
               line("M-16-22L0-36 16-22", dark(colour, 0.15), 3))
 
 
-def sailboat(x, base, size, colour):
-    return at(x, base, ellipse(0, 1, 15, 1.3, WHITE, opacity=0.6), path("M-11-4H12L8 1H-8Z", colour),
-              path("M1-5V-29Q11-18 11-5Z", WHITE), path("M-1-5V-24L-10-5Z", CREAM), scale=size)
-
-
-def lighthouse(x, base):
-    tower = path("M-7 0L-4.5-38H4.5L7 0Z", WHITE)
-    return at(x, base, tower, clip(tower, [rect(-8, y, 16, 7, light(TRACK, 0.2)) for y in (-31, -15)]),
-              rect(-3.5, -45, 7, 7, LAMPLIGHT), rect(-6.5, -39.5, 13, 2, light(NAVY, 0.4)),
-              polygon([(-6, -45), (0, -51), (6, -45)], light(TRACK, 0.2)))
-
-
 def birds(spots, colour):
     return [at(x, y, line("M-6-1Q-3-4 0 0Q3-4 6-1", colour, 1.2), scale=1 - index * 0.15) for index, (x, y) in enumerate(spots)]
-
-
-def ripples(top, bottom, count, colour=WHITE):
-    chance = random.Random(top)
-    return [rect(chance.uniform(0, 470), chance.uniform(top, bottom), chance.uniform(8, 26), 1.2, colour, 0.6, opacity=0.5)
-            for _ in range(count)]
-
-
-def pine(x, base, h, colour):
-    tiers = [[polygon([(-w, y), (0, y - 17), (w, y)], colour), polygon([(0, y), (0, y - 17), (w, y)], dark(colour, 0.14))]
-             for w, y in ((12, -5), (9.5, -14), (7, -23))]
-    return at(x, base, rect(-1.5, -6, 3, 6, dark(WOOD, 0.1)), tiers, scale=h / 40)
 
 
 def chalet(x, base):
@@ -72,13 +25,6 @@ def chalet(x, base):
               rect(-5, -37, 10, 9, light(BLUE, 0.6), 1), line("M-20-22H20M-20-27H20", dark(WOOD, 0.2), 1.4),
               line("M-20-24.5H21", dark(WOOD, 0.2), 5, stroke_dasharray="1.3 3", stroke_linecap="butt"),
               line("M-33-26L0-48 33-26", dark(TRACK, 0.15), 4.5))
-
-
-def balloon(x, y, size, colour):
-    envelope = path("M-5 22C-10 14-18 8-18-3A18 18 0 0 1 18-3C18 8 10 14 5 22Z", colour)
-    return at(x, y, line("M-4.5 22L-3 28M4.5 22L3 28", WOOD, 0.7), rect(-4, 27, 8, 6, WOOD, 1.5), envelope,
-              clip(envelope, ellipse(0, 0, 12, 24, CREAM), ellipse(0, 0, 4.5, 24, colour),
-                   circle(-7, -6, 30, None, stroke=NAVY, width=14, opacity=0.08)), scale=size)
 
 
 def picket_fence(base, colour=WHITE):

@@ -1,15 +1,13 @@
 """Five shooting grounds. The middle, where the sights move, is left to open sky and pale, far things."""
 
-from kit.palette import BLUE, CREAM, GRASS, RUBY, SKY, SUN, TEAL, TRACK, WHITE, WOOD, dark, light
+from kit.palette import BLUE, CREAM, GRASS, LAMPLIGHT, RUBY, SKY, SUN, TEAL, TRACK, WHITE, WOOD, dark, light
 from kit.recipes import picture
 from kit.shapes import cloud
-from kit.svg import circle, clip, ellipse, line, linear, path, polygon, radial, rect
-from round.landmarks import (LAMPLIGHT, balloon, barn, cabin, fence, giraffe, hay_bale, lantern, lighthouse, sailboat,
-                             tent,
-                             windmill)
-from round.landscape import (H, W, acacia, band, broadleaf, bush, flower, glowing, hills, peak, pine, reeds, ripples,
-                             rock,
-                             stand, stars, strewn, tuft, wisp, woods)
+from kit.svg import circle, clip, ellipse, line, linear, path, polygon, rect
+from scenery.landmarks import (balloon, barn, cabin, fence, giraffe, hay_bale, lantern, lighthouse, sailboat, tent,
+                               windmill)
+from scenery.landscape import (H, W, acacia, band, broadleaf, bush, flower, glow, glowing, hills, peak, pine, reeds,
+                               ripples, rock, stand, stars, strewn, tuft, wisp, woods)
 
 
 def alpine_meadow():
@@ -84,7 +82,7 @@ def coast():
 
 def moonlit_lake():
     fir = "#173C5C"
-    fireflies = [[circle(x, y, 5, radial((0, LAMPLIGHT, 0.6), (1, LAMPLIGHT, 0))), circle(x, y, 1, "#FFF6C0")]
+    fireflies = [[glow(x, y, 5), circle(x, y, 1, "#FFF6C0")]
                  for x, y in ((92, 268), (118, 286), (140, 262), (338, 280), (372, 262), (390, 292), (20, 216),
                               (462, 214))]
     craters = [circle(x, y, r, "#EBE2C0") for x, y, r in ((350, 104, 4), (364, 114, 5), (361, 99, 2.4), (349, 117, 2))]

@@ -1,6 +1,6 @@
 """The shotgun, its two sights and the marks that say where to tap. Each side has a colour of its own."""
 
-from hub.emblems import PADLOCK, emblem
+from kit.emblems import PADLOCK, emblem
 from kit.lettering import heading
 from kit.palette import BLUE, NAVY, RUBY, SILVER, SKIN, SLATE, SUN, WHITE, WOOD, dark, light
 from kit.recipes import picture, sheet

@@ -2,13 +2,12 @@
 
 from kit.palette import BLUE, NAVY, SLATE, WHITE, dark
 from kit.recipes import bitmap_font
-from kit.shapes import GOLD_LETTERS
+from kit.shapes import GOLD_LETTERS, LIME_LETTERS
 from kit.svg import linear
 
 FIGURES = "0123456789+-%:., "
 AMBER = "#C2620A"
 ICE_LETTERS = linear((0.45, WHITE), (1, "#CDEBFF"))
-LIME_LETTERS = linear("#F1FFB0", "#8CE04A")
 
 
 def outlined_font(name, size, fill=WHITE, **style):

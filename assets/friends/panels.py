@@ -1,10 +1,11 @@
 """The friends' ranking and the request box."""
 
-from hub.emblems import BACK, ENVELOPE, PEOPLE, TICK, emblem
-from hub.frames import DEEP, PANEL_H, PANEL_W, button_picture, field, hub_panel, signed, signed_button, up
+from hub.frames import PANEL_H, PANEL_W, button_picture, field, hub_panel, signed, signed_button, up
 from hub.people import Look, portrait
+from kit.emblems import BACK, ENVELOPE, PEOPLE, TICK, emblem
 from kit.lettering import heading, paragraph
-from kit.palette import BLUE, GRASS, NAVY, ORANGE, RUBY, SAND, SILVER, SKY, SLATE, SUN, TEAL, TRACK, WHITE, dark, light
+from kit.palette import (BLUE, DEEP, GRASS, NAVY, ORANGE, RUBY, SAND, SILVER, SKY, SLATE, SUN, TEAL, TRACK, WHITE, dark,
+                         light)
 from kit.recipes import picture
 from kit.shapes import MEDAL_COLOURS, button, heart, medal
 from kit.svg import at, circle, linear, path, rect

@@ -1,10 +1,9 @@
 """The alert, the pause panel, the options, the first-run form and the gift-code dialog."""
 
-from hub.emblems import AGAIN, GEAR, GIFT, HOUSE, PENCIL, PLAY, TICK, emblem
-from hub.frames import (CAPTION, DEEP, PANEL_H, PANEL_W, button_picture, caption, field, from_bottom, hub_panel, signed,
-                        up)
+from hub.frames import CAPTION, PANEL_H, PANEL_W, button_picture, caption, field, from_bottom, hub_panel, signed, up
+from kit.emblems import AGAIN, GEAR, GIFT, HOUSE, PENCIL, PLAY, TICK, emblem
 from kit.lettering import BOLD, heading, text
-from kit.palette import BLUE, GRASS, NAVY, ORANGE, RUBY, SAND, SKY, SLATE, SUN, WHITE, dark, light
+from kit.palette import BLUE, DEEP, GRASS, NAVY, ORANGE, RUBY, SAND, SKY, SLATE, SUN, WHITE, dark, light
 from kit.recipes import picture
 from kit.shapes import button, coin, panel, sparkle, star, well
 from kit.svg import circle, line, linear, rect

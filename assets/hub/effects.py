@@ -1,8 +1,7 @@
 """The hub's short animations."""
 
-from hub.scenery import FESTIVE
 from kit.lettering import heading
-from kit.palette import NAVY, SKY, SUN, VIOLET, WHITE, light, mix
+from kit.palette import FESTIVE, NAVY, SKY, SUN, VIOLET, WHITE, light, mix
 from kit.recipes import sheet
 from kit.shapes import GOLD_LETTERS, heart, rays, sparkle, star, star_points
 from kit.svg import at, box, circle, linear, mask, polar, polygon, radial

@@ -1,14 +1,13 @@
 """What the hub's panels and buttons have in common."""
 
-from hub.emblems import emblem
+from kit.emblems import emblem
 from kit.lettering import heading, text, text_width
-from kit.palette import NAVY, mix
+from kit.palette import DEEP, NAVY, light
 from kit.recipes import picture
 from kit.shapes import button, button_middle, panel, well
 
 PANEL_W, PANEL_H = 266, 288
-DEEP = "#2A4A7B"
-CAPTION = mix(NAVY, "#FFFFFF", 0.22)
+CAPTION = light(NAVY, 0.22)
 
 
 def from_bottom(height):

@@ -1,9 +1,9 @@
 """The bar across the top of the hub."""
 
-from hub.emblems import PLUS, emblem
-from hub.frames import DEEP, field
+from hub.frames import field
+from kit.emblems import PLUS, emblem
 from kit.lettering import text
-from kit.palette import BLUE, GRASS, NAVY, SUN, WHITE, dark, light
+from kit.palette import BLUE, DEEP, GRASS, NAVY, SUN, WHITE, dark, light
 from kit.recipes import picture
 from kit.shapes import HEART_PATH, coin, heart, ruby, star_points
 from kit.svg import at, linear, outlined, path, polygon, rect

@@ -1,7 +1,7 @@
 """The buttons beside the hub's panels."""
 
-from hub.emblems import AGAIN, CROSS, GEAR, HOUSE, PLAY, TILES, emblem
 from hub.frames import button_picture
+from kit.emblems import AGAIN, CROSS, GEAR, HOUSE, PLAY, TILES, emblem
 from kit.lettering import heading
 from kit.palette import BLUE, GRASS, NAVY, ORANGE, TRACK, VIOLET, WHITE, dark, light
 from kit.recipes import picture

@@ -1,16 +1,17 @@
 """The carousel of events: its frame, and a poster for each page."""
 
-from hub.emblems import BALL, CHEVRON, CLAY, HURDLE, PODIUM, TARGET, arrow, emblem
-from hub.frames import DEEP, PANEL_H, PANEL_W, field, hub_panel, up
+from hub.frames import PANEL_H, PANEL_W, field, hub_panel, up
 from hub.menu import entry_fee
 from hub.people import Look, athlete
-from hub.scenery import FESTIVE, HAZE, crowd, mountain, tree
+from kit.emblems import BALL, CHEVRON, CLAY, HURDLE, PODIUM, TARGET, arrow, emblem
 from kit.lettering import BOLD, heading, text
-from kit.palette import (BLUE, CREAM, GRASS, NAVY, ORANGE, RUBY, SILVER, SKY, SUN, TEAL, TRACK, VIOLET, WHITE, WOOD,
-                         dark, light, mix)
+from kit.palette import (BLUE, CREAM, DEEP, FESTIVE, GRASS, HAZE, NAVY, ORANGE, RUBY, SILVER, SKY, SUN, TEAL, TRACK,
+                         VIOLET, WHITE, WOOD, dark, light, mix)
 from kit.recipes import picture
 from kit.shapes import GOLD_LETTERS, button, cloud, rays, sparkle, star_points, trophy
 from kit.svg import at, box, circle, clip, ellipse, line, linear, outlined, path, polar, polygon, rect
+from scenery.landscape import peak
+from scenery.stadium import crowd, tree
 
 W, H = 256, 140
 SCENE_H = 98
@@ -40,8 +41,8 @@ def archery():
     archer = athlete(Look(TEAL, hair="#C8552B", style="tail"), (0, -18),
                      [((15, -17), (31, -17)), ((-13, -16), (0, -17))],
                      [((6, 11), (9, 22)), ((-5, 11), (-10, 22))], held=bow)
-    return [sky(SKY, HAZE), cloud(172, 24, 34), mountain(80, 76, 130, 44, mix(BLUE, HAZE, 0.6)),
-            mountain(185, 76, 120, 38, mix(BLUE, HAZE, 0.7)),
+    return [sky(SKY, HAZE), cloud(172, 24, 34), peak(80, 76, 130, 44, mix(BLUE, HAZE, 0.6)),
+            peak(185, 76, 120, 38, mix(BLUE, HAZE, 0.7)),
             path("M0 68Q70 56 140 70T256 66V98H0Z", light(GRASS, 0.3)),
             tree(18, 74, 28), tree(38, 72, 20), rect(0, 78, W, 22, GRASS), shadow(128, 94, 36), shadow(216, 93, 44),
             outlined(NAVY, 1.3, line("M208 72L202 92M224 72L230 92", WOOD, 3)), emblem(TARGET, 216, 60, 22),

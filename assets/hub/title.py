@@ -1,20 +1,21 @@
 """The backdrop, the game's logo and the rays that turn behind it."""
 
-from hub.emblems import BALL, CLAY, HURDLE, TARGET, emblem
-from hub.scenery import FESTIVE, HAZE, bunting, crowd, floodlight, mountain, tree
+from kit.emblems import BALL, CLAY, HURDLE, TARGET, emblem
 from kit.lettering import heading, text
-from kit.palette import BLUE, CREAM, GRASS, NAVY, SKY, SUN, TRACK, WHITE, dark, light, mix
+from kit.palette import BLUE, CREAM, FESTIVE, GRASS, HAZE, NAVY, SKY, SUN, TRACK, WHITE, dark, light, mix
 from kit.recipes import picture
 from kit.shapes import GOLD_LETTERS, cloud, rays, sparkle, star, trophy
 from kit.svg import at, circle, clip, ellipse, line, linear, mask, outlined, path, polygon, radial, rect
+from scenery.landscape import glow, peak
+from scenery.stadium import bunting, crowd, floodlight, tree
 
 
 def landscape():
     far, near = mix(BLUE, HAZE, 0.72), mix(BLUE, HAZE, 0.55)
     return [rect(0, 0, 480, 230, linear("#3BA5EC", SKY, light(SKY, 0.8))),
             cloud(70, 78, 96), cloud(436, 64, 76), cloud(300, 104, 52, opacity=0.8), cloud(178, 44, 56, opacity=0.8),
-            [mountain(x, 200, w, h, far) for x, w, h in ((20, 190, 84), (215, 210, 70), (370, 200, 88))],
-            [mountain(x, 204, w, h, near) for x, w, h in ((115, 190, 78), (300, 150, 52), (465, 190, 76))],
+            [peak(x, 200, w, h, far) for x, w, h in ((20, 190, 84), (215, 210, 70), (370, 200, 88))],
+            [peak(x, 204, w, h, near) for x, w, h in ((115, 190, 78), (300, 150, 52), (465, 190, 76))],
             path("M0 186Q70 168 150 186T310 184T480 178V230H0Z", mix(GRASS, HAZE, 0.4))]
 
 
@@ -64,4 +65,4 @@ picture("main_title.png", 190, 110, logo())
 picture("main_titleback.png", 200, 200,
         mask(circle(100, 100, 100, radial((0.45, WHITE), (1, WHITE, 0))),
              rays(100, 100, 100, light(SUN, 0.7), opacity=0.8)),
-        circle(100, 100, 80, radial((0, WHITE, 0.9), (1, WHITE, 0))))
+        glow(100, 100, 80, WHITE, 0.9))

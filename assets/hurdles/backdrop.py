@@ -1,11 +1,12 @@
 """The bands of scenery behind the track, drawn in screen points. All but the near one are stored at half size."""
 
-from hub.scenery import FESTIVE, HAZE, bunting, crowd, floodlight, mountain, tree
 from kit.lettering import text
-from kit.palette import BLUE, CREAM, GRASS, ORANGE, SKY, SUN, TEAL, TRACK, WHITE, dark, light, mix
+from kit.palette import BLUE, CREAM, FESTIVE, GRASS, HAZE, ORANGE, SKY, SUN, TEAL, TRACK, WHITE, dark, light, mix
 from kit.recipes import atlas
 from kit.shapes import cloud, star_points
 from kit.svg import at, blur, circle, line, linear, path, polygon, radial, rect
+from scenery.landscape import glow, peak
+from scenery.stadium import bunting, crowd, floodlight, tree
 
 # Near pieces are placed by their middles but advance by their own widths, so only equal widths leave no gap. The 2 %
 # they are stretched by must also cover a refill's slip of up to 3.7 points. As the overlap varies, the outer
@@ -22,7 +23,7 @@ def pale(colour, share=0.35):
 
 
 def far():
-    peaks = [mountain(x, 175, w, h, pale(BLUE, haze)) for x, w, h, haze in (
+    peaks = [peak(x, 175, w, h, pale(BLUE, haze)) for x, w, h, haze in (
         (20, 200, 84, 0.76), (215, 210, 92, 0.76), (440, 220, 86, 0.76), (115, 220, 108, 0.62), (335, 240, 116, 0.62))]
     return [rect(0, 0, 480, 180, linear("#3FA9EE", SKY, HAZE)),
             circle(130, 44, 70, radial((0.2, WHITE, 0.75), (1, WHITE, 0))),
@@ -98,7 +99,7 @@ def cauldron():
     flame = "M0 0C-17 0-20-14-12-25Q-10-19-6-18C-9-28-3-35 3-40Q3-29 10-23Q13-25 13-29C22-16 17 0 0 0Z"
     return _park(bunting(66, 116, 62, 6, 5, 7), bunting(124, 174, 62, 6, 5, 7),
                  _flag(66, 104, TEAL, 56), _flag(174, 104, TRACK, 56),
-                 circle(120, 30, 30, radial((0, SUN, 0.6), (1, SUN, 0))),
+                 glow(120, 30, 30, SUN),
                  at(120, 43, path(flame, pale(ORANGE, 0.08)), at(0, 0, path(flame, light(SUN, 0.3)), scale=0.6)),
                  path("M113 52H127L131 92H109Z", stone), path("M122 52H127L131 92H124Z", shade),
                  path("M98 42H142Q138 56 120 56T98 42Z", pale(SUN, 0.15)), rect(95, 40, 50, 4, light(SUN, 0.5), 2),

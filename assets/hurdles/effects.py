@@ -9,8 +9,6 @@ from kit.recipes import picture, sheet
 from kit.shapes import rays, sparkle, star, star_points
 from kit.svg import at, circle, ellipse, linear, mask, path, polygon, radial, rect
 
-ACROSS = dict(start=(0, 0), end=(1, 0))
-
 
 def dust(frame):
     """The last frame lingers, so it is all but gone."""
@@ -31,15 +29,15 @@ def _flame(frame, scale, fill):
 
 
 def aura(frame):
-    return at(61, 60, _flame(frame, 1, linear((0, ORANGE, 0.55), (0.6, SUN, 0.9), **ACROSS)),
-              _flame(frame + 1, 0.82, linear((0, SUN, 0.6), (0.7, light(SUN, 0.6)), **ACROSS)),
-              _flame(frame + 2, 0.6, linear((0, CREAM, 0.5), (0.6, WHITE), **ACROSS)))
+    return at(61, 60, _flame(frame, 1, linear((0, ORANGE, 0.55), (0.6, SUN, 0.9), end=(1, 0))),
+              _flame(frame + 1, 0.82, linear((0, SUN, 0.6), (0.7, light(SUN, 0.6)), end=(1, 0))),
+              _flame(frame + 2, 0.6, linear((0, CREAM, 0.5), (0.6, WHITE), end=(1, 0))))
 
 
 def slipstream(frame):
     chance = random.Random(frame)
     streaks = [rect(chance.uniform(8, 50), y + chance.uniform(-4, 4), chance.uniform(28, 44), 1.8,
-                    linear((0, WHITE, 0), (1, WHITE, 0.9), **ACROSS), 0.9) for y in range(30, 100, 16)]
+                    linear((0, WHITE, 0), (1, WHITE, 0.9), end=(1, 0)), 0.9) for y in range(30, 100, 16)]
     return [streaks, [sparkle(chance.uniform(20, 115), y, chance.uniform(3, 6), light(SUN, 0.6)) for y in (18, 30, 88, 102)]]
 
 
@@ -47,7 +45,7 @@ def fever_sky():
     """640 points wide, of which 140 to 620 rest on the screen; the frayed ends show only while it slides."""
     chance = random.Random(7)
     streaks = [rect(chance.uniform(40, 560), y, chance.uniform(70, 190), chance.choice((2, 3, 5)),
-                    linear((0, WHITE, 0), (1, light(SUN, 0.6), 0.55), **ACROSS), 3) for y in range(8, 320, 13)]
+                    linear((0, WHITE, 0), (1, light(SUN, 0.6), 0.55), end=(1, 0)), 3) for y in range(8, 320, 13)]
     stars = [at(x, chance.uniform(30, 150), polygon(star_points(0, 0, chance.uniform(5, 12)), light(SUN, 0.4)),
                 rotate=chance.uniform(0, 72), opacity=0.6) for x in range(170, 620, 48)]
     frayed = [rect(left, y, right - left, 16.5, WHITE, 8) for y in range(0, 320, 16)

@@ -5,6 +5,7 @@ from kit.palette import BLUE, BRONZE, CREAM, GRASS, NAVY, ORANGE, RUBY, SAND, SI
 from kit.svg import arc, at, circle, clip, ellipse, group, line, linear, outlined, path, polar, polygon, rect
 
 GOLD_LETTERS = linear((0.15, light(SUN, 0.6)), (0.55, SUN), (1, "#FFA826"))
+LIME_LETTERS = linear((0.1, "#F1FFB0"), (1, light(GRASS, 0.1)))
 MEDAL_COLOURS = {1: SUN, 2: SILVER, 3: BRONZE}
 
 

@@ -1,11 +1,11 @@
 """The ranking tables: a round's week, the tournament so far, the world records and the countries."""
 
-from hub.emblems import BALL, CLAY, GLOBE, HURDLE, PEOPLE, PODIUM, TARGET, emblem
-from hub.frames import (CAPTION, DEEP, PANEL_H, PANEL_W, button_picture, caption, field, from_bottom, hub_panel, signed,
-                        up)
+from hub.frames import CAPTION, PANEL_H, PANEL_W, button_picture, caption, field, from_bottom, hub_panel, signed, up
 from hub.people import Look, head
+from kit.emblems import BALL, CLAY, GLOBE, HURDLE, PEOPLE, PODIUM, TARGET, emblem
 from kit.lettering import heading, paragraph, text
-from kit.palette import BLUE, CREAM, GRASS, NAVY, ORANGE, SAND, SKY, SUN, TEAL, TRACK, VIOLET, WHITE, dark, light, mix
+from kit.palette import (BLUE, CREAM, DEEP, GRASS, NAVY, ORANGE, SAND, SKY, SUN, TEAL, TRACK, VIOLET, WHITE, dark,
+                         light, mix)
 from kit.recipes import picture
 from kit.shapes import GOLD_LETTERS, MEDAL_COLOURS, medal, panel, trophy
 from kit.svg import at, line, linear, outlined, polygon, rect

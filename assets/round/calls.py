@@ -3,11 +3,9 @@
 from kit.lettering import BLACK, heading, load_face
 from kit.palette import BLUE, GRASS, MAGENTA, NAVY, RUBY, SKY, SUN, TRACK, VIOLET, WHITE, dark, light
 from kit.recipes import sheet
-from kit.shapes import GOLD_LETTERS, rays, sparkle, star, star_points
+from kit.shapes import GOLD_LETTERS, LIME_LETTERS, rays, sparkle, star, star_points
 from kit.svg import at, circle, line, linear, mask, outlined, polar, polygon, radial, silhouette
 from shops.items import SIGNS
-
-LIME_LETTERS = linear((0.1, "#F1FFB0"), (0.9, GRASS))
 
 
 def banner(word, size, fill, pose):

@@ -2,9 +2,8 @@
 
 import math
 
-from hub.frames import DEEP
 from kit.lettering import heading, text
-from kit.palette import BLUE, GRASS, MAGENTA, NAVY, ORANGE, RUBY, SILVER, SKY, SUN, WHITE, dark, light, mix
+from kit.palette import BLUE, DEEP, GRASS, MAGENTA, NAVY, ORANGE, RUBY, SILVER, SKY, SUN, WHITE, dark, light, mix
 from kit.recipes import picture, sheet
 from kit.shapes import GOLD_LETTERS, coin, sparkle, star_points
 from kit.svg import arc, at, box, circle, clip, ellipse, line, linear, outlined, polar, polygon, rect

@@ -1,7 +1,7 @@
 """The ruby, gold and heart shops."""
 
-from hub.emblems import CART, GIFT, TILES, emblem
 from hub.frames import PANEL_H, PANEL_W, hub_panel
+from kit.emblems import CART, GIFT, TILES, emblem
 from kit.lettering import heading, text_width
 from kit.palette import BLUE, GRASS, NAVY, ORANGE, RUBY, SKY, VIOLET, WHITE, dark, light
 from kit.recipes import picture

@@ -1,7 +1,7 @@
 """The item shop, and each item twice: as its card in the shop and as its badge in a round."""
 
-from hub.emblems import BALL, BOLT, CROSS, HURDLE, PADLOCK, TARGET, TICK, emblem
 from hub.frames import PANEL_H, PANEL_W, caption, field, hub_panel, signed, up
+from kit.emblems import BALL, BOLT, CROSS, HURDLE, PADLOCK, TARGET, TICK, emblem
 from kit.lettering import heading, text
 from kit.palette import (BLUE, CREAM, GRASS, NAVY, ORANGE, RUBY, SAND, SILVER, SKY, SUN, TEAL, TRACK, VIOLET, WHITE,
                          dark, light)
@@ -69,14 +69,14 @@ ITEMS = (
 )
 
 
-def glow(colour):
+def backlight(colour):
     return radial(light(colour, 0.55), colour, radius=0.65)
 
 
 def card(sign, name, price, colour):
     inside = rect(2, 2, 66, 66, CREAM, 8)
     return [rect(0, 0, 70, 70, NAVY, 10),
-            clip(inside, rect(0, 0, 70, 53, glow(colour)), rays(35, 23, 50, WHITE, 10, opacity=0.16),
+            clip(inside, rect(0, 0, 70, 53, backlight(colour)), rays(35, 23, 50, WHITE, 10, opacity=0.16),
                  rect(0, 53, 70, 17, WHITE),
                  rect(0, 52.5, 70, 1.2, NAVY)),
             at(35, 22, sign, scale=1.55), heading(name, 35, 46, 6.5, fit=60),
@@ -84,7 +84,7 @@ def card(sign, name, price, colour):
 
 
 def badge(sign, colour):
-    return [circle(26, 26, 24.5, WHITE, stroke=NAVY, width=2), circle(26, 26, 21, glow(colour)),
+    return [circle(26, 26, 24.5, WHITE, stroke=NAVY, width=2), circle(26, 26, 21, backlight(colour)),
             at(26, 26, sign, scale=1.45)]
 
 

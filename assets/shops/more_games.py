@@ -1,7 +1,7 @@
 """The list of promoted apps."""
 
-from hub.emblems import TILES
 from hub.frames import PANEL_H, PANEL_W, hub_panel, signed
+from kit.emblems import TILES
 from kit.lettering import heading
 from kit.palette import NAVY, SAND, SUN, VIOLET, WHITE, dark, light
 from kit.recipes import picture

@@ -2,7 +2,7 @@
 
 from hurdles.backdrop import boards, far, grandstand
 from hurdles.runner import LEAP, figure, running
-from hurdles.track import HURDLE_W, HURDLES, SURFACE_H, TILE, blue_arcade, body, hurdle, surface
+from hurdles.track import HURDLES, HURDLE_W, SURFACE_H, TILE, blue_arcade, body, hurdle, surface
 from kit.lettering import heading
 from kit.palette import NAVY, SUN, TRACK, WHITE
 from kit.shapes import GOLD_LETTERS

@@ -1,9 +1,7 @@
-"""Built things for the backdrops of the two ranges, each with its foot at the origin and about 100 high."""
+"""Built things for the backdrops, each with its foot at the origin and about 100 high."""
 
-from kit.palette import CREAM, NAVY, SUN, TRACK, WHITE, WOOD, dark, light
+from kit.palette import CREAM, LAMPLIGHT, NAVY, SUN, TRACK, WHITE, WOOD, dark, light
 from kit.svg import at, circle, clip, ellipse, line, path, polygon, radial, rect
-
-LAMPLIGHT = "#FFD772"
 
 
 def _shaded(body, *details):

@@ -1,19 +1,9 @@
-"""Pieces of the stadium, for the hub's backdrop and the events' posters."""
+"""Pieces of a stadium, each drawn in place."""
 
 import random
 
-from kit.palette import BLUE, CREAM, GRASS, ORANGE, RUBY, SKY, SUN, TEAL, TRACK, VIOLET, WHITE, dark, light, mix
+from kit.palette import BLUE, CREAM, FESTIVE, GRASS, HAZE, SUN, VIOLET, dark, light, mix
 from kit.svg import at, circle, ellipse, line, path, polygon, rect
-
-FESTIVE = (TRACK, SUN, TEAL, WHITE, RUBY, BLUE, ORANGE)
-HAZE = light(SKY, 0.65)
-
-
-def mountain(x, base, w, h, colour):
-    snow = [(0, -h), (w * 0.14, -h * 0.72), (w * 0.05, -h * 0.77), (0, -h * 0.66), (-w * 0.06, -h * 0.77),
-            (-w * 0.14, -h * 0.72)]
-    return at(x, base, polygon([(-w / 2, 0), (0, -h), (w / 2, 0)], colour), polygon(snow, WHITE),
-              polygon([(0, -h), (w / 2, 0), (w * 0.08, 0)], BLUE, opacity=0.12))
 
 
 def tree(x, base, h, colour=GRASS):

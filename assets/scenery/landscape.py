@@ -1,4 +1,4 @@
-"""Skies, land and plants for the backdrops of the two ranges.
+"""Skies, land and plants for the backdrops.
 
 Things that stand on the ground are drawn with their foot at the origin, about 100 high, to be placed with `stand`.
 """
@@ -6,7 +6,7 @@ Things that stand on the ground are drawn with their foot at the origin, about 1
 import math
 import random
 
-from kit.palette import NAVY, WHITE, dark, light, mix
+from kit.palette import LAMPLIGHT, NAVY, WHITE, dark, light, mix
 from kit.shapes import sparkle
 from kit.svg import at, blur, circle, clip, ellipse, line, linear, path, polar, polygon, radial, rect, through
 
@@ -23,6 +23,10 @@ def stand(thing, x, y, height, flip=False, shadow=0):
 
 def band(top, bottom, *colours):
     return rect(0, top, W, bottom - top, linear(*colours))
+
+
+def glow(x, y, r, colour=LAMPLIGHT, strength=0.6):
+    return circle(x, y, r, radial((0, colour, strength), (1, colour, 0)))
 
 
 def glowing(x, y, r, colour):
