@@ -33,20 +33,21 @@ def sight():
 
 
 def _limbs():
-    upper = "M-56-22C-58-60-50-92-58-118Q-61-128-68-132L-64-136Q-54-131-50-118C-40-90-44-58-43-22Z"
+    upper = "M-90-22C-90-60-76-92-82-118Q-85-128-92-132L-88-136Q-78-131-74-118C-66-90-76-58-77-22Z"
     lower = "M-49 160C-56 200-50 240-64 276Q-68 286-76 290L-71 295Q-60 290-54 278C-37 240-39 200-33 162Z"
     return [outlined(NAVY, 1.8, path(upper + lower, linear(WHITE, SILVER, end=(1, 0)))),
-            line("M-50-32C-51-60-46-86-51-108M-42 178C-46 206-44 236-53 262", TRACK, 3)]
+            line("M-83.5-32C-82-60-73-86-76-108M-42 178C-46 206-44 236-53 262", TRACK, 3)]
 
 
 def _riser():
-    body = ("M-58-30H-41L-40 34Q-38 62-22 74L-6 77Q-3 82-8 86Q-20 90-20 104L-22 134Q-30 146-31 170H-51Q-52 142-44 126"
-            "L-43 96Q-58 70-58 36Z")
-    return [outlined(NAVY, 0.9, polygon([(-44, -2.6), (-13, -0.4), (-13, 0.4), (-44, 2.6)], SILVER)),
+    """It bends well away from the sight, which starts up to 49 points beside the target."""
+    body = ("M-92-30H-75L-75 22Q-72 62-24 75L-6 77Q-3 82-8 86Q-20 90-20 104L-22 134Q-30 146-31 170H-51Q-52 142-44 126"
+            "L-43 96Q-90 78-92 24Z")
+    return [outlined(NAVY, 0.7, polygon([(-78, -1.8), (-13, -0.3), (-13, 0.3), (-78, 1.8)], SILVER)),
             path(body, linear(light(TRACK, 0.2), dark(TRACK, 0.3), end=(1, 0)), stroke=NAVY, width=2),
-            line("M-54.5-24V34Q-54 56-47 74", WHITE, 1.6, opacity=0.55),
-            line("M-48 14V32M-46 44Q-44 56-38 66M-40 146L-41 154", dark(TRACK, 0.75), 4.5),
-            [circle(x, y, 3.6, SUN, stroke=NAVY, width=1.3) for x, y in ((-49, -22), (-47, 0), (-41, 164))]]
+            line("M-88.5-24V24Q-87 52-72 70", WHITE, 1.6, opacity=0.55),
+            line("M-82.5 13V26M-80 38Q-76 54-65 64M-55 71L-42 78M-40 146L-41 154", dark(TRACK, 0.75), 4.5),
+            [circle(x, y, 3.6, SUN, stroke=NAVY, width=1.3) for x, y in ((-83, -22), (-82, 0), (-41, 164))]]
 
 
 def _arm():
@@ -66,7 +67,7 @@ def _arm():
 
 def bow():
     """Drawn about the sight."""
-    string = "M-66-133L0 128L-73 292"
+    string = "M-90-133L0 128L-73 292"
     return [_limbs(), _riser(), _arm(), line(string, NAVY, 1.7, opacity=0.45), line(string, CREAM, 0.8), sight()]
 
 

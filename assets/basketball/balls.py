@@ -28,7 +28,8 @@ def beach_ball():
 
 def melon():
     stripes = "".join(f"M0-15Q{bulge} 0 0 15" for bulge in (-23, -9, 9, 23))
-    return [plain(light(GRASS, 0.2)), line(stripes, "#23803C", 2.2), line(stripes, "#23803C", 3.6, stroke_dasharray="0.5 4.5")]
+    return [plain(light(GRASS, 0.2)), line(stripes, "#23803C", 2.2),
+            line(stripes, "#23803C", 3.6, stroke_dasharray="0.5 4.5")]
 
 
 CLASSIC = [plain(ORANGE), seams()]
@@ -53,7 +54,8 @@ def ball(skin=CLASSIC):
 def ball_frame(skin, frame):
     swell = (0, 1, 2, 1)[frame]
     halo = circle(0, 0, 20 + swell * 1.5, radial((0.6, WHITE, 0.65), (1, WHITE, 0)))
-    return at(FRAME / 2, FRAME / 2, halo, ball(skin), swell and sparkle(*polar(17.5, 285 + frame * 15), 1.5 + swell * 1.3))
+    return at(FRAME / 2, FRAME / 2, halo, ball(skin),
+              swell and sparkle(*polar(17.5, 285 + frame * 15), 1.5 + swell * 1.3))
 
 
 def guide_dot(x, y, r=3.6, colour=WHITE):

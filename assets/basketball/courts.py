@@ -48,7 +48,8 @@ def beach():
             rect(0, 185, W, 56, linear("#3BB2E4", "#52CFE0", "#9BEBDD")), ripples(189, 222, WHITE, 34),
             stand(sailboat(TRACK), 236, 200, 29), stand(sailboat(BLUE), 338, 193, 17),
             path(f"{surf}V260H0Z", "#FCE8B6"), line(surf, WHITE, 3.5),
-            [props.beach_hut(x, 250, colour) for x, colour in ((318, light(TRACK, 0.2)), (352, TEAL), (386, light(BLUE, 0.2)))],
+            [props.beach_hut(x, 250, colour)
+             for x, colour in ((318, light(TRACK, 0.2)), (352, TEAL), (386, light(BLUE, 0.2)))],
             stand(parasol(light(RUBY, 0.2)), 112, 249, 39, shadow=48), stand(parasol(ORANGE), 208, 251, 39, True, 48),
             [stand(palm("#45B36A"), x, 256, h, x > 240) for x, h in ((466, 144), (430, 96), (52, 80))],
             rect(0, 254, W, 5, CREAM), floor("#F6A06B", "#2FB5B8", "#F47F5A")]
@@ -81,7 +82,8 @@ def _ribbon_board(y, h):
 
 def arena():
     chance = random.Random(2)
-    flashes = [sparkle(chance.uniform(0, W), chance.uniform(118, 225), chance.uniform(2, 4.5), opacity=0.85) for _ in range(16)]
+    flashes = [sparkle(chance.uniform(0, W), chance.uniform(118, 225), chance.uniform(2, 4.5), opacity=0.85)
+               for _ in range(16)]
     planks = [line([(0, y), (W, y)], "#8A4A1C", 0.5, opacity=0.25) for y in (269, 274, 280, 287, 295, 304)]
     shine = [ellipse(x, 280, 70, 14, radial((0, WHITE, 0.35), (1, WHITE, 0))) for x in (110, 230, 350)]
     screen = [line("M222 42V58M278 42V58", "#1D3563", 2), rect(208, 56, 84, 48, "#24427A", 5),
@@ -117,7 +119,8 @@ def mountain_lake():
 
 def rooftop():
     chance = random.Random(4)
-    stars = [sparkle(chance.uniform(0, W), chance.uniform(14, 140), chance.uniform(1, 2.8), opacity=chance.uniform(0.4, 1))
+    stars = [sparkle(chance.uniform(0, W), chance.uniform(14, 140), chance.uniform(1, 2.8),
+                     opacity=chance.uniform(0.4, 1))
              for _ in range(60)]
     moon = [glow(0, 0, 64, "#BFD8FF", 0.45), circle(0, 0, 23, "#FFF6D6"),
             [circle(x, y, r, "#EFE0B4") for x, y, r in ((-8, -6, 5), (8, 6, 6.5), (-6, 12, 3), (8, -12, 2.5))]]
@@ -151,8 +154,10 @@ def old_town():
             line("M189 244H292", CREAM, 11, stroke_dasharray="2.5 4", stroke_linecap="butt")]
     return [sky(225, "#74A3C9", (0.4, "#B7A8D2"), (0.68, "#FFBFA3"), (1, "#FFE3A0")),
             glow(222, 204, 110, "#FFF2C0", 0.85), circle(222, 204, 24, "#FFF6D6"),
-            [cloud(x, y, w, "#FFDCCB", "#F7BDB8", opacity=0.9) for x, y, w in ((150, 78, 86), (360, 96, 70), (214, 128, 42))],
-            props.birds([(300, 72), (316, 62), (326, 78)], "#7A6FA6"), roofs[:6], roofs[10:], at(34, 0, tower), quay, houses,
+            [cloud(x, y, w, "#FFDCCB", "#F7BDB8", opacity=0.9)
+             for x, y, w in ((150, 78, 86), (360, 96, 70), (214, 128, 42))],
+            props.birds([(300, 72), (316, 62), (326, 78)], "#7A6FA6"), roofs[:6], roofs[10:], at(34, 0, tower), quay,
+            houses,
             bunting(140, 388, 166, 16, 17, 8), rect(0, 249, W, 10, "#D9B7AE"), rect(0, 249, W, 2, "#F2D8C6"),
             [tree(x, 255, 36, mix(GRASS, dusk, 0.25)) for x in (92, 388)],
             props.street_lamp(186, 256), props.street_lamp(296, 256),

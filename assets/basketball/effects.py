@@ -11,7 +11,8 @@ POP = (0.35, 0.8, 1.08, 0.95, 1.02, 1)
 
 def clover():
     leaf = "M0 0C-9-6-12-15-5.5-16.5Q-1.5-17 0-13.5Q1.5-17 5.5-16.5C12-15 9-6 0 0Z"
-    leaves = [at(0, 0, path(leaf, light(GRASS, turn % 2 * 0.25)), line("M0-2V-10", dark(GRASS, 0.3), 1), rotate=45 + turn * 90)
+    leaves = [at(0, 0, path(leaf, light(GRASS, turn % 2 * 0.25)), line("M0-2V-10", dark(GRASS, 0.3), 1),
+                 rotate=45 + turn * 90)
               for turn in range(4)]
     return outlined(NAVY, 1.5, leaves)
 
@@ -30,9 +31,11 @@ def cheer(word, badge, colour, frame):
 
 def tip_in_whirl(frame):
     swirls = [[line(arc(0, 0, 21, start, start + 75), SKY, 5), line(arc(0, 0, 21, start + 25, start + 75), WHITE, 2.2),
-               line(arc(0, 0, 28, start + 50, start + 95), light(SKY, 0.5), 2), sparkle(*polar(30, start + 110), 5, SUN)]
+               line(arc(0, 0, 28, start + 50, start + 95), light(SKY, 0.5), 2),
+               sparkle(*polar(30, start + 110), 5, SUN)]
               for start in (0, 120, 240)]
-    return at(38.5, 38.5, circle(0, 0, 34, radial((0.35, WHITE), (0.6, SKY, 0.6), (1, SKY, 0))), swirls, rotate=frame * 30)
+    return at(38.5, 38.5, circle(0, 0, 34, radial((0.35, WHITE), (0.6, SKY, 0.6), (1, SKY, 0))), swirls,
+              rotate=frame * 30)
 
 
 def plaque(w, h):
@@ -53,7 +56,8 @@ sheet("lucky.png", 3, 120, 120, [cheer("LUCKY!", clover(), MAGENTA, frame) for f
 sheet("moveeffect.png", 4, 77, 77, map(tip_in_whirl, range(4)))
 picture("touchhere.png", 200, 140, touch_here())
 picture("tipbox.png", 222, 46, plaque(222, 46))
-picture("miniround_back.png", 160, 120, plaque(160, 120), [line([(12, y), (148, y)], BLUE, 1) for y in range(24, 110, 16)])
+picture("miniround_back.png", 160, 120, plaque(160, 120),
+        [line([(12, y), (148, y)], BLUE, 1) for y in range(24, 110, 16)])
 
 picture("ball_spark.png", 16, 16, circle(8, 8, 6, radial((0, WHITE, 0.7), (1, WHITE, 0))), sparkle(8, 8, 7.5))
 picture("ball_puff.png", 24, 24, circle(12, 12, 11.5, radial((0.55, WHITE), (1, WHITE, 0))))
@@ -65,5 +69,5 @@ particles("balldisappeareffect.plist", "ball_puff.png", maxParticles=14, rate=40
           lifeVariance=0.1, angleVariance=180, speed=42, speedVariance=16, gravityY=60, spreadX=5, spreadY=5,
           startSize=20, startSizeVariance=4, endSize=9, startColor=(WHITE, 0.95), endColor=(WHITE, 0))
 particles("zeroball.plist", "ball_puff.png", maxParticles=60, duration=-1, life=0.42, lifeVariance=0.1, angle=90,
-          angleVariance=180, speed=18, speedVariance=12, gravityY=90, spreadX=4, spreadY=4, startSize=34,
-          startSizeVariance=5, endSize=5, startColor=(light(SUN, 0.5), 0.9), endColor=(ORANGE, 0.15))
+          angleVariance=180, speed=18, speedVariance=12, gravityY=90, spreadX=4, spreadY=4, startSize=24,
+          startSizeVariance=5, endSize=5, startColor=(SUN, 0.4), endColor=(ORANGE, 0.25))

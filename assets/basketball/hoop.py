@@ -30,7 +30,8 @@ def board():
     """Everything that is behind the ball."""
     arms = line(f"M{RAIL_X}-44L-10-52M{RAIL_X}-12L-10-4M{RAIL_X}-12L-10-52", SILVER, 3)
     carriage = [rect(RAIL_X - 10, -52, 20, 48, SUN, 4, stroke=NAVY, width=1.8),
-                [circle(RAIL_X + side * 9, y, 3.6, SLATE, stroke=NAVY, width=1.5) for side in (-1, 1) for y in (-44, -12)]]
+                [circle(RAIL_X + side * 9, y, 3.6, SLATE, stroke=NAVY, width=1.5) for side in (-1, 1)
+                 for y in (-44, -12)]]
     face = [(-10, -72), (6, -66), (6, 3), (-10, 11)]
     return [outlined(NAVY, 1.5, arms), carriage,
             outlined(NAVY, 1.8, polygon([(-14, -71), (-10, -72), (-10, 11), (-14, 10)], SLATE), polygon(face, WHITE)),
@@ -66,7 +67,8 @@ def rail(height=FLOOR_BELOW_RAIL_TOP):
             rect(-5.5, -height, 11, height, steel, 3, stroke=NAVY, width=1.8),
             line([(0, 14 - height), (0, -60)], dark(SLATE, 0.3), 2.6, stroke_dasharray="2 4", stroke_linecap="butt"),
             rect(-8, -height - 2, 16, 8, BLUE, 3, stroke=NAVY, width=1.8),
-            rect(-11, -58, 22, 54, linear(light(BLUE, 0.25), BLUE, dark(BLUE, 0.25), end=(1, 0)), 6, stroke=NAVY, width=1.8),
+            rect(-11, -58, 22, 54, linear(light(BLUE, 0.25), BLUE, dark(BLUE, 0.25), end=(1, 0)), 6, stroke=NAVY,
+                 width=1.8),
             line("M-10-47H10M-10-17H10", WHITE, 2, stroke_linecap="butt"), polygon(star_points(0, -31.5, 7), SUN),
             path("M-17 2V-3Q-17-8-12-8H14Q22-8 22 2Z", dark(BLUE, 0.35), stroke=NAVY, width=1.8)]
 
@@ -81,6 +83,7 @@ def bank_shot_hint():
 
 
 picture("goalback.png", 200, 200, at(100, 100, board()))
-sheet("goalfront.png", 6, NET_W, NET_H, [at(NET_W / 2 - RIM_MIDDLE, 0, net(frame)) for frame in range(len(SWISH))], margin=0)
+sheet("goalfront.png", 6, NET_W, NET_H, [at(NET_W / 2 - RIM_MIDDLE, 0, net(frame)) for frame in range(len(SWISH))],
+      margin=0)
 picture("goal_move.png", 57, 400, at(57 + RAIL_X, 400 - 46, rail()))
 picture("tipguide.png", 120, 80, at(60, 40, bank_shot_hint()))

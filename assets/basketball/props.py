@@ -15,7 +15,8 @@ def beach_hut(x, base, colour):
 
 
 def birds(spots, colour):
-    return [at(x, y, line("M-6-1Q-3-4 0 0Q3-4 6-1", colour, 1.2), scale=1 - index * 0.15) for index, (x, y) in enumerate(spots)]
+    return [at(x, y, line("M-6-1Q-3-4 0 0Q3-4 6-1", colour, 1.2), scale=1 - index * 0.15)
+            for index, (x, y) in enumerate(spots)]
 
 
 def chalet(x, base):
@@ -46,9 +47,11 @@ def skyline(base, lowest, highest, colour, lit):
         w, top = columns * 7 + 5, base - h
         crown = chance.choice(("", rect(x + 6, top - 7, w - 12, 8, colour),
                                polygon([(x, top + 0.5), (x + w, top - 10), (x + w, top + 0.5)], colour),
-                               [rect(x + w / 2 - 5, top - 6, 10, 7, colour), rect(x + w / 2 - 0.7, top - 22, 1.4, 18, colour),
+                               [rect(x + w / 2 - 5, top - 6, 10, 7, colour),
+                                rect(x + w / 2 - 0.7, top - 22, 1.4, 18, colour),
                                 circle(x + w / 2, top - 22, 1.3, "#FF6B7A")]))
-        panes = [rect(x + 4 + column * 7, y, 4, 5, mix(colour, LAMPLIGHT, chance.uniform(0.4, 0.9)) if chance.random() < lit
+        panes = [rect(x + 4 + column * 7, y, 4, 5, mix(colour, LAMPLIGHT, chance.uniform(0.4, 0.9))
+                      if chance.random() < lit
                       else light(colour, 0.06)) for column in range(columns) for y in range(top + 6, base, 10)]
         towers.append([crown, rect(x, top, w, h, colour), panes])
         x += w + chance.randint(1, 7)

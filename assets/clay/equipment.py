@@ -22,8 +22,8 @@ def gun():
                   linear(light(WOOD, 0.15), WOOD, dark(WOOD, 0.3), end=(1, 0)), stroke=NAVY, width=2)
     fingers = [at(28 + row * 2, -96 + row * 9.5, box(0, 0, 17, 9.5, SKIN, 4.7, stroke=NAVY, width=1.6), rotate=-18)
                for row in range(4)]
-    arm = [outlined(NAVY, 1.8, path("M-20-88Q-46-92-52-76L-104-14L-60 14L-20-46Z", SKIN)),
-           path("M-62-68Q-40-62-27-34L-60 22L-120-6Z", BLUE, stroke=NAVY, width=2),
+    arm = [outlined(NAVY, 1.8, path("M-20-88Q-46-92-52-76L-88-20L-56 4L-20-46Z", SKIN)),
+           path("M-62-68Q-40-62-27-34L-68 50L-130 30Z", BLUE, stroke=NAVY, width=2),
            line("M-64-61Q-45-55-33-31", WHITE, 4)]
     thumb = path("M-42-77Q-39-88-33-98Q-28-104-23-99Q-21-93-25-83Q-27-71-33-63", SKIN, stroke=NAVY, width=1.6)
     breech = path("M-27-52Q-14-62 0-54Q14-62 27-52L36 10H-36Z", linear(WHITE, SILVER, SLATE, end=(1, 0)), stroke=NAVY,

@@ -6,14 +6,18 @@ from pathlib import Path
 from PIL import Image, ImageChops
 
 from kit.lettering import text
-from kit.palette import NAVY, SILVER, WHITE
+from kit.palette import NAVY, SILVER, WHITE, light
 from kit.recipes import image_atlas, picture, rasterise, to_image
 from kit.shapes import star_points
-from kit.svg import PIXELS_PER_POINT, at, box, document, flatten, linear, path, polar, polygon, rect
+from kit.svg import PIXELS_PER_POINT, at, box, document, linear, path, polar, polygon, rect
 
 PACKAGE = Path("/usr/share/iso-flags-svg/country-4x3")
+# The size that the flags below are drawn at.
 W, H = 24, 16
-PIXELS = (W * PIXELS_PER_POINT, H * PIXELS_PER_POINT)
+# A flag lies in the middle of a clear frame. The picker centres a caption on the frame's lower edge, and the rankings
+# start a name at its right edge.
+FRAME_W, FRAME_H = 24, 28
+CLOTH_W, CLOTH_H = 21, 14
 
 CODES = """
     ad ae af ag ai al am an ao aq ar as at au aw ax az ba bb bd be bf bg bh bi bj bl bm bn bo br bs bt bw by bz ca cd cf
@@ -42,27 +46,39 @@ DRAWN = {
            path("M10.4 7H13.6V9.5L12 11.2 10.4 9.5Z", "#C8102E"), rect(10.4, 6.6, 3.2, 1.3, "#162667")],
 }
 
-CLOTH = rect(0.5, 0.5, W - 1, H - 1, WHITE, 2)
-FINISH = rect(0.5, 0.5, W - 1, H - 1, linear((0, WHITE, 0.2), (0.5, WHITE, 0), (1, NAVY, 0.1)), 2, stroke=NAVY, width=1)
+
+def in_pixels(*lengths):
+    return tuple(round(length * PIXELS_PER_POINT) for length in lengths)
+
+
+def cloth(fill, **style):
+    return box(FRAME_W / 2, FRAME_H / 2, CLOTH_W - 0.5, CLOTH_H - 0.5, fill, 1.8, **style)
+
+
+FINISH = cloth(linear((0, WHITE, 0.2), (0.5, WHITE, 0), (1, NAVY, 0.1)), stroke=light(NAVY, 0.25), width=0.8)
 
 
 @functools.cache
 def render(drawing):
-    return to_image(rasterise(document(W, H, drawing)))
+    return to_image(rasterise(document(FRAME_W, FRAME_H, drawing)))
+
+
+def design(code):
+    if code in DRAWN:
+        return document(W, H, DRAWN[code])
+    return (PACKAGE / f"{PACKAGE_NAMES.get(code, code)}.svg").read_text()
 
 
 def paint(frame):
-    code = frame.removesuffix(".png")
-    if code in DRAWN:
-        flag = render(flatten(DRAWN[code]))
-    else:
-        source = PACKAGE / f"{PACKAGE_NAMES.get(code, code)}.svg"
-        large = rasterise(source.read_text(), "--width=192", "--height=128", "--background-color=white")
-        flag = to_image(large).resize(PIXELS, Image.LANCZOS)
-    flag = ImageChops.multiply(flag, render(CLOTH))
+    large = rasterise(design(frame.removesuffix(".png")), "--width=192", "--height=128", "--background-color=white")
+    flag = Image.new("RGBA", in_pixels(FRAME_W, FRAME_H))
+    flag.paste(to_image(large).resize(in_pixels(CLOTH_W, CLOTH_H), Image.LANCZOS),
+               in_pixels((FRAME_W - CLOTH_W) / 2, (FRAME_H - CLOTH_H) / 2))
+    flag = ImageChops.multiply(flag, render(cloth(WHITE)))
     flag.alpha_composite(render(FINISH))
     return flag
 
 
-image_atlas("flags.plist", {f"{code}.png": PIXELS for code in CODES}, paint, [__file__], key=CLOTH + FINISH)
-picture("unknown_flag.png", W, H, rect(0.5, 0.5, W - 1, H - 1, SILVER, 2), text("?", W / 2, H / 2, 9, NAVY), FINISH)
+image_atlas("flags.plist", {f"{code}.png": in_pixels(FRAME_W, FRAME_H) for code in CODES}, paint, [__file__],
+            key=FINISH)
+picture("unknown_flag.png", FRAME_W, FRAME_H, cloth(SILVER), text("?", FRAME_W / 2, FRAME_H / 2, 8, NAVY), FINISH)

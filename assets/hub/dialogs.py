@@ -18,9 +18,9 @@ def alert():
 
 
 picture("alert.png", 340, 210, alert())
-picture("dialogbutton.png", 160, 40, button(2, 1, 156, 39, dark(BLUE, 0.05)))
+picture("dialogbutton.png", 160, 40, button(0, 1, 160, 39, dark(BLUE, 0.05)))
 
-picture("stop_back.png", 230, 210, panel(0, 0, 230, 210, "PAUSED", header=36))
+picture("stop_back.png", 230, 210, panel(0, 0, 230, 192, "PAUSED", header=36))
 button_picture("stop_continue.png", 170, 40, GRASS, "CONTINUE", PLAY)
 button_picture("stop_restart.png", 170, 40, ORANGE, "RESTART", AGAIN)
 button_picture("stop_restart_disable.png", 170, 40, light(SLATE, 0.3), "NO HEARTS")
@@ -51,7 +51,7 @@ picture("option_back.png", PANEL_W, PANEL_H, hub_panel("OPTIONS", BLUE, signed(G
         name_row(17, 105, 257, up(209)), country_row(17, 105, 257, up(175)),
         caption("SOUND", 17, up(132), 9, NAVY, align="left"), caption("MUSIC", 187, up(132), 9, NAVY, align="right"),
         line([(17, up(108)), (249, up(108))], SAND, 2, stroke_dasharray="1 5"),
-        text("Names have 1 to 8 letters", 133, up(19), 6.5, CAPTION, face=BOLD))
+        text("1 to 8 letters", 252, up(231), 6.5, CAPTION, face=BOLD, align="right"))
 picture("sound_on.png", 46, 28, switch(True))
 picture("sound_off.png", 46, 28, switch(False))
 

@@ -18,10 +18,10 @@ def from_bottom(height):
 up = from_bottom(PANEL_H)
 
 
-def hub_panel(title, colour, sign, header=46, room=160, height=PANEL_H, **style):
+def hub_panel(title, colour, sign, header=46, room=160, width=PANEL_W, height=PANEL_H, **style):
     """A panel whose header holds a sign and a title `room` wide, and leaves its right end to the game."""
     middle = header / 2
-    return [panel(0, 0, PANEL_W, height, None, colour, header, **style), sign(25, middle, 13),
+    return [panel(0, 0, width, height, None, colour, header, **style), sign(25, middle, 13),
             heading(title, 45, middle - 0.5, 15, align="left", fit=room)]
 
 

@@ -1,6 +1,6 @@
 """The carousel of events: its frame, and a poster for each page."""
 
-from hub.frames import PANEL_H, PANEL_W, field, hub_panel, up
+from hub.frames import PANEL_H, PANEL_W, field, up
 from hub.menu import entry_fee
 from hub.people import Look, athlete
 from kit.emblems import BALL, CHEVRON, CLAY, HURDLE, PODIUM, TARGET, arrow, emblem
@@ -102,9 +102,11 @@ def page(name, title, colour, scene):
 
 
 def frame():
+    """The pages run out under the header and off the screen, so it is a shaft with no top or bottom."""
     hint = dict(face=BOLD, tracking=0.02)
-    return [hub_panel("CHOOSE AN EVENT", ORANGE, trophy, header=42, room=205, fill=DEEP),
-            text("Swipe up or down, then press START", 133, 57, 7.5, **hint),
+    return [rect(0, 0, PANEL_W, PANEL_H, NAVY), rect(2.5, 0, PANEL_W - 5, PANEL_H, DEEP), trophy(30, 25, 13),
+            heading("CHOOSE AN EVENT", 50, 24.5, 15, GOLD_LETTERS, align="left", fit=198),
+            text("Swipe up or down, then press START", 133, 54, 7.5, **hint),
             rect(4.5, up(215.5), 257, 143, SUN, 13), rect(9, up(211), 248, 134, dark(DEEP, 0.4), 9),
             emblem(CHEVRON, 133, up(48), 9), text("Swipe down for the single events", 133, up(28), 7.5, **hint)]
 

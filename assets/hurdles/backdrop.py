@@ -1,4 +1,7 @@
-"""The bands of scenery behind the track, drawn in screen points. All but the near one are stored at half size."""
+"""The bands of scenery behind the track, drawn in screen points. All but the near one are stored at half size.
+
+The game doubles those without smoothing, so their curves are blurred a little here.
+"""
 
 from kit.lettering import text
 from kit.palette import BLUE, CREAM, FESTIVE, GRASS, HAZE, ORANGE, SKY, SUN, TEAL, TRACK, WHITE, dark, light, mix
@@ -27,13 +30,14 @@ def far():
         (20, 200, 84, 0.76), (215, 210, 92, 0.76), (440, 220, 86, 0.76), (115, 220, 108, 0.62), (335, 240, 116, 0.62))]
     return [rect(0, 0, 480, 180, linear("#3FA9EE", SKY, HAZE)),
             circle(130, 44, 70, radial((0.2, WHITE, 0.75), (1, WHITE, 0))),
-            blur(0.6, circle(130, 44, 17, "#FFF8D0"), peaks,
+            blur(0.9, circle(130, 44, 17, "#FFF8D0"), peaks,
                  path("M-10 146Q60 128 150 146T320 142 490 138V200H-10Z", pale(GRASS, 0.5))),
             rect(0, 170, 480, 150, pale(GRASS, 0.3))]
 
 
 def clouds():
-    return blur(0.6, cloud(62, 48, 88), cloud(196, 24, 54, opacity=0.75), cloud(310, 56, 72), cloud(422, 30, 60, opacity=0.85))
+    return blur(0.8, cloud(62, 48, 88), cloud(196, 24, 54, opacity=0.75), cloud(310, 56, 72),
+                cloud(422, 30, 60, opacity=0.85))
 
 
 def _board(index, w):
@@ -42,7 +46,8 @@ def _board(index, w):
     ink = light(colour, 0.55)
     words = ("ARVENDAL", None, "SUMMER GAMES", None)[index]
     stars = [polygon(star_points(w / 2 + step * 24, 10.5, 6), ink) for step in (-1, 0, 1)]
-    return [rect(0, 0, w + 1, 20, colour), text(words, w / 2, 10.5, 10, ink, tracking=0.08) if words else stars]
+    lettering = words and text(words, w / 2, 10, 10, ink, tracking=0.1)
+    return [rect(0, 0, w + 1, 20, colour), blur(0.4, lettering or stars)]
 
 
 def boards():
@@ -51,7 +56,8 @@ def boards():
                     light(GRASS, 0.28))
             for x in (step * stripe for step in range(9))]
     waves = [at(step * stripe + row % 2 * stripe / 2, POOL_TOP + 18 + row * 21,
-                line("M-14 0q3.5 4 7 0q3.5 4 7 0q3.5 4 7 0", WHITE, 1.6), scale=0.8 + row * 0.12, opacity=0.55 - row * 0.07)
+                line("M-14 0q3.5 4 7 0q3.5 4 7 0q3.5 4 7 0", WHITE, 1.6), scale=0.8 + row * 0.12,
+                opacity=0.55 - row * 0.07)
              for row in range(5) for step in range(9)]
     return [rect(0, LAWN_TOP, BOARDS_W, POOL_TOP - LAWN_TOP, light(GRASS, 0.14)), mown,
             rect(0, LAWN_TOP, BOARDS_W, 3, dark(GRASS, 0.15)),
@@ -62,12 +68,14 @@ def boards():
 
 
 def _flag(x, base, colour, h=18):
-    return at(x, base, line([(0, 0), (0, -h)], WHITE, 1.2), path(f"M0.6 {-h}q7 0 13 4.5q-6 3-13 4Z", pale(colour, 0.15)))
+    return at(x, base, line([(0, 0), (0, -h)], WHITE, 1.2),
+              path(f"M0.6 {-h}q7 0 13 4.5q-6 3-13 4Z", pale(colour, 0.15)))
 
 
 def grandstand():
     top = 62
-    aisles = [[rect(x, top, 12, 48, pale(BLUE, 0.72)), [rect(x, y, 12, 1.5, pale(BLUE, 0.55)) for y in range(top + 4, 110, 4)]]
+    aisles = [[rect(x, top, 12, 48, pale(BLUE, 0.72)),
+               [rect(x, y, 12, 1.5, pale(BLUE, 0.55)) for y in range(top + 4, 110, 4)]]
               for x in (0, NEAR_W - 12)]
     awning = [path(f"M{x} 50h20v9q-10 8-20 0Z", WHITE if index % 2 else pale(TRACK, 0.22))
               for index, x in enumerate(range(10, NEAR_W - 10, 20))]
@@ -82,15 +90,18 @@ def _park(*landmark):
     trees = [tree(x, 106, h, pale(GRASS, haze))
              for x, h, haze in ((56, 40, 0.42), (186, 42, 0.42), (32, 48, 0.25), (210, 46, 0.25))]
     hedge = pale(dark(GRASS, 0.15), 0.3)
-    return [trees, landmark, rect(0, 99, NEAR_W, 31, hedge), [circle(x, 101, 6, hedge) for x in range(16, NEAR_W - 12, 9)],
+    return [trees, landmark, rect(0, 99, NEAR_W, 31, hedge),
+            [circle(x, 101, 6, hedge) for x in range(16, NEAR_W - 12, 9)],
             [circle(x, 101 + x % 3 * 1.5, 1.2, pale(FESTIVE[x % 5], 0.2)) for x in range(16, NEAR_W - 12, 7)]]
 
 
 def scoreboard():
     steel, screen = pale(BLUE, 0.5), pale(dark(BLUE, 0.4), 0.25)
-    return _park(floodlight(52, 104, 80), floodlight(188, 104, 80), rect(92, 70, 6, 34, steel), rect(142, 70, 6, 34, steel),
+    return _park(floodlight(52, 104, 80), floodlight(188, 104, 80), rect(92, 70, 6, 34, steel),
+                 rect(142, 70, 6, 34, steel),
                  rect(72, 24, 96, 54, steel, 5), rect(76, 28, 88, 46, screen, 3),
-                 text("GO! GO!", 120, 45, 13, light(SUN, 0.35), slant=8), text("HURDLES FINAL", 120, 64, 6, HAZE, tracking=0.1),
+                 text("GO! GO!", 120, 45, 13, light(SUN, 0.35), slant=8),
+                 text("HURDLES FINAL", 120, 64, 6, HAZE, tracking=0.1),
                  _flag(82, 24, TRACK), _flag(120, 24, SUN), _flag(154, 24, TEAL))
 
 
@@ -111,7 +122,8 @@ def clock_gate():
     arches = [path(f"M{x - 6} 104V82a6 6 0 0 1 12 0V104Z", pale(BLUE, 0.5)) for x in (76, 94, 146, 164)]
     return _park(rect(64, 68, 112, 36, wall), polygon([(58, 69), (68, 56), (172, 56), (182, 69)], roof), arches,
                  rect(104, 34, 32, 70, CREAM), rect(131, 34, 5, 70, dark(CREAM, 0.08)), _flag(120, 16, SUN, 14),
-                 polygon([(99, 35), (120, 13), (141, 35)], roof), path("M111 104V80a9 9 0 0 1 18 0V104Z", pale(BLUE, 0.4)),
+                 polygon([(99, 35), (120, 13), (141, 35)], roof),
+                 path("M111 104V80a9 9 0 0 1 18 0V104Z", pale(BLUE, 0.4)),
                  circle(120, 50, 10, WHITE, stroke=pale(BLUE, 0.3), width=2),
                  line("M120 44V50L124.5 52.5", pale(BLUE, 0.1), 1.5))
 

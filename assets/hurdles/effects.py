@@ -24,7 +24,8 @@ def _flame(frame, scale, fill):
     """A comet's head about the origin, with tongues that stream to the left."""
     tips = [(-40 - 17 * math.cos(tongue * 0.55) + 7 * math.sin(tongue * 2.4 + frame * 2 * math.pi / 3), tongue * 16)
             for tongue in range(-2, 3)]
-    tongues = "".join(f"Q{x * 0.7:.1f} {y - 7} {x:.1f} {y - 3}Q{x * 0.75:.1f} {y + 5} {x * 0.5:.1f} {y + 8}" for x, y in tips)
+    tongues = "".join(f"Q{x * 0.7:.1f} {y - 7} {x:.1f} {y - 3}Q{x * 0.75:.1f} {y + 5} {x * 0.5:.1f} {y + 8}"
+                      for x, y in tips)
     return at(0, 0, path(f"M-12 41C38 46 40-48-10-43{tongues}Z", fill), scale=scale)
 
 
@@ -38,7 +39,8 @@ def slipstream(frame):
     chance = random.Random(frame)
     streaks = [rect(chance.uniform(8, 50), y + chance.uniform(-4, 4), chance.uniform(28, 44), 1.8,
                     linear((0, WHITE, 0), (1, WHITE, 0.9), end=(1, 0)), 0.9) for y in range(30, 100, 16)]
-    return [streaks, [sparkle(chance.uniform(20, 115), y, chance.uniform(3, 6), light(SUN, 0.6)) for y in (18, 30, 88, 102)]]
+    return [streaks,
+            [sparkle(chance.uniform(20, 115), y, chance.uniform(3, 6), light(SUN, 0.6)) for y in (18, 30, 88, 102)]]
 
 
 def fever_sky():
@@ -51,8 +53,9 @@ def fever_sky():
     frayed = [rect(left, y, right - left, 16.5, WHITE, 8) for y in range(0, 320, 16)
               for left, right in [(chance.uniform(0, 120), chance.uniform(629, 640))]]
     blaze = linear((0, dark(VIOLET, 0.2)), (0.33, MAGENTA), (0.62, ORANGE), (1, dark(MAGENTA, 0.45)))
-    return mask(frayed, rect(0, 0, 640, 320, blaze, opacity=0.93),
-                rays(230, 170, 520, WHITE, 16, opacity=0.11), ellipse(230, 170, 190, 120, radial((0, SUN, 0.4), (1, SUN, 0))),
+    return mask(frayed, rect(0, 0, 640, 320, blaze),
+                rays(230, 170, 520, WHITE, 16, opacity=0.11),
+                ellipse(230, 170, 190, 120, radial((0, SUN, 0.4), (1, SUN, 0))),
                 streaks, stars)
 
 

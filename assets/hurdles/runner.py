@@ -19,7 +19,8 @@ SHOE_CORNERS = ((-3, 3), (6.4, 2.8), (7, 0.5), (-3, -2.5))
 RUN_FRAMES, RUN_LOOP, STRIDES = 16, 15, 2
 
 # One foot through a stride, from the moment it lands: x, height of its sole, and how far the toe points down.
-FOOT_PATH = ((10, 0, -8), (-1, 0, 0), (-14, 1, 48), (-18, 11, 105), (-15, 15, 112), (-2, 9, 62), (12, 12, 15), (16, 6, -18))
+FOOT_PATH = ((10, 0, -8), (-1, 0, 0), (-14, 1, 48), (-18, 11, 105), (-15, 15, 112), (-2, 9, 62), (12, 12, 15),
+             (16, 6, -18))
 
 
 class Pose(NamedTuple):
@@ -68,7 +69,8 @@ def _arm(shoulder, swing, bend, shade):
 
 
 def _head(flutter):
-    ribbons = line(f"M-10-4Q-13 {-6 + flutter} -17 {-5 - flutter}M-10-4Q-13 {-2 - flutter} -16 {flutter}", LOOK.band, 1.8)
+    ribbons = line(f"M-10-4Q-13 {-6 + flutter} -17 {-5 - flutter}M-10-4Q-13 {-2 - flutter} -16 {flutter}", LOOK.band,
+                   1.8)
     return [outlined(NAVY, 1, ribbons), head(LOOK, turn=2.6)]
 
 
@@ -77,11 +79,13 @@ def figure(pose):
     shoulder = polar(SPINE - 3.5, pose.lean - 90, *hip)
     neck = polar(SPINE, pose.lean - 90, *hip)
     vest = at(*hip, outlined(NAVY, EDGE, path("M-5.2-1.5L-6-12Q-6-16.5 0-16.5T6-12L5.2-1.5Z", LOOK.shirt)),
-              line("M-4.6-2.6H4.6", WHITE, 1.2), box(2.6, -8.5, 5, 5.5, WHITE, 1), line("M2-9.6L2.9-10.2V-6.8", NAVY, 0.9),
+              line("M-4.6-2.6H4.6", WHITE, 1.2), box(2.6, -8.5, 5, 5.5, WHITE, 1),
+              line("M2-9.6L2.9-10.2V-6.8", NAVY, 0.9),
               rotate=pose.lean)
     return [_arm(shoulder, pose.swings[0], pose.elbows[0], 0.14), _leg(hip, pose.feet[0], pose.leg_bone, 0.14),
             _leg(hip, pose.feet[1], pose.leg_bone, 0), vest,
-            at(*polar(9.2 - pose.lean * 0.075, pose.lean * 0.7 - 90, *neck), _head(pose.flutter), rotate=pose.lean * 0.2),
+            at(*polar(9.2 - pose.lean * 0.075, pose.lean * 0.7 - 90, *neck), _head(pose.flutter),
+               rotate=pose.lean * 0.2),
             _arm(shoulder, pose.swings[1], pose.elbows[1], 0)]
 
 
@@ -118,7 +122,8 @@ LEAP = (
 )
 
 picture("hw_startman.png", 50, 75, at(25, 75, figure(READY)))
-sheet("hw_runman.png", 10, 50, 75, [at(25, 74.5, figure(running(frame * STRIDES / RUN_LOOP))) for frame in range(RUN_FRAMES)])
+sheet("hw_runman.png", 10, 50, 75,
+      [at(25, 74.5, figure(running(frame * STRIDES / RUN_LOOP))) for frame in range(RUN_FRAMES)])
 sheet("hw_jumpman.png", 9, 55, 77, [at(27.5, 76.5, figure(pose)) for pose in LEAP])
 picture("hw_manshadow.png", 10, 15,
         blur(0.15, at(5, 14.8, silhouette(figure(running(0.85)), light(SUN, 0.6)), scale=0.19, opacity=0.4)))

@@ -23,20 +23,23 @@ def surface():
 def hurdle(height, colour):
     """Seen a little from the front, with its near foot at the bottom and its far corner `height` up."""
     def leg(x, ground, top, shade):
-        return outlined(NAVY, 1.4, line([(x, top), (x, ground - 2.5), (x - 4.5, ground - 2.5)], dark(WHITE, shade), 2.2),
+        return outlined(NAVY, 1.4,
+                        line([(x, top), (x, ground - 2.5), (x - 4.5, ground - 2.5)], dark(WHITE, shade), 2.2),
                         line([(x, ground - 12), (x, ground - 2.5), (x - 4.5, ground - 2.5)], dark(SUN, shade), 2.6))
 
     corners = [(2.5, 5.5), (22.8, 1.2), (22.8, 12), (2.5, 16.5)]
     bar = polygon(corners, WHITE)
     return [leg(18.5, height - 5, 6, 0.2), leg(7.5, height, 9, 0), bar,
-            clip(bar, [rect(x, 0, 5.6, 18, colour) for x in (2.5, 9.9, 17.2)]), polygon(corners, None, stroke=NAVY, width=2)]
+            clip(bar, [rect(x, 0, 5.6, 18, colour) for x in (2.5, 9.9, 17.2)]),
+            polygon(corners, None, stroke=NAVY, width=2)]
 
 
 def _arcade(top):
     wall = mix(BLUE, NAVY, 0.1)
     niche = "M22 74V30A28 24 0 0 1 78 30V74Z"
     return at(0, top, path(niche, linear(dark(wall, 0.55), dark(wall, 0.3)), stroke=light(wall, 0.25), width=3),
-              path("M39 7H61V44L50 52 39 44Z", TEAL), rect(39, 11, 22, 2.5, SUN), polygon(star_points(50, 30, 8), CREAM),
+              path("M39 7H61V44L50 52 39 44Z", TEAL), rect(39, 11, 22, 2.5, SUN),
+              polygon(star_points(50, 30, 8), CREAM),
               rect(0, 76, TILE, 7, light(wall, 0.2)), rect(0, 83, TILE, 2, dark(wall, 0.3)))
 
 
@@ -48,7 +51,8 @@ def blue_arcade():
 
 def stone_wall():
     tones = (0.0, 0.12, 0.04, 0.18, 0.08)
-    blocks = [rect(x + 1 - row % 2 * 25, 13 + row * 18, 48, 16, light(SANDSTONE, tones[(row * 2 + x % TILE // 50) % 5]), 3)
+    blocks = [rect(x + 1 - row % 2 * 25, 13 + row * 18, 48, 16, light(SANDSTONE, tones[(row * 2 + x % TILE // 50) % 5]),
+                   3)
               for row in range(BODY_H // 18) for x in (0, 50, 100)]
     swag = [path(f"M{50 - r} 11A{r} {r * 0.8} 0 0 0 {50 + r} 11Z", tone)
             for r, tone in ((36, TEAL), (27, CREAM), (18, RUBY), (9, CREAM))]
@@ -59,7 +63,8 @@ def stone_wall():
 def _end_post():
     """Warns of the gap at a segment's left end."""
     post = rect(0, 0, 9, BODY_H, SUN)
-    return [post, clip(post, [polygon([(0, y), (9, y - 7), (9, y + 2), (0, y + 9)], NAVY) for y in range(16, BODY_H + 18, 18)]),
+    return [post, clip(post, [polygon([(0, y), (9, y - 7), (9, y + 2), (0, y + 9)], NAVY)
+                              for y in range(16, BODY_H + 18, 18)]),
             rect(0, 0, 1.5, BODY_H, NAVY), rect(9, 0, 1.5, BODY_H, NAVY)]
 
 

@@ -110,11 +110,13 @@ def atlas(name, frames):
     image_atlas(name, sizes, lambda frame: to_image(rasterise(documents[frame])), key=repr(documents))
 
 
-def bitmap_font(name, characters, size, fill=WHITE, *, face=BLACK, spacing=0, line_height=None, shift=0, **style):
+def bitmap_font(name, characters, size, fill=WHITE, *, face=BLACK, spacing=0, line_height=None, shift=0, plate=None,
+                **style):
     """X.fnt and its page X_font.png, styled like `text`. Capitals and digits are centred in the line.
 
-    All digits are equally wide, so that a running score does not jitter. `spacing` is added to each advance,
-    and `shift` draws the text that far right of where its label stands.
+    The digits are equally wide, so that a running score hardly jitters; only the thin 1 is narrower. `spacing` is
+    added to each advance, and `shift` draws the text that far right of where its label stands.
+    `plate(character, advance)` draws what lies under a character, about its middle.
     """
     def pixels(points):
         return round(points * PIXELS_PER_POINT)
@@ -122,7 +124,8 @@ def bitmap_font(name, characters, size, fill=WHITE, *, face=BLACK, spacing=0, li
     font = load_face(face)
     characters = sorted(set(characters))
     digit_width = max(font.advance(digit) for digit in "0123456789")
-    advances = [pixels((digit_width if c.isdigit() else font.advance(c)) * size + spacing) for c in characters]
+    widths = {**dict.fromkeys("023456789", digit_width), "1": 0.78 * digit_width}
+    advances = [pixels(widths.get(c, font.advance(c)) * size + spacing) for c in characters]
     line = 2 * pixels((line_height or size * 1.5) / 2)
     overhang = pixels(size * 0.3 + 2)
     height = 2 * pixels(size + 2)
@@ -138,8 +141,9 @@ def bitmap_font(name, characters, size, fill=WHITE, *, face=BLACK, spacing=0, li
         width = advance + 2 * overhang
         rows.append(f"char id={ord(character)} x={x} y={y} width={width} height={height} "
                     f"xoffset={pixels(shift) - overhang} yoffset={(line - height) // 2} xadvance={advance} page=0")
-        glyphs.append(text(character, (x + width / 2) / PIXELS_PER_POINT, (y + height / 2) / PIXELS_PER_POINT, size,
-                           fill, face=face, **style))
+        glyphs.append(at((x + width / 2) / PIXELS_PER_POINT, (y + height / 2) / PIXELS_PER_POINT,
+                         plate and plate(character, advance / PIXELS_PER_POINT),
+                         text(character, 0, 0, size, fill, face=face, **style)))
     _literal(name, "\n".join(rows) + "\n")
     picture(page, page_w / PIXELS_PER_POINT, page_h / PIXELS_PER_POINT, glyphs)
 

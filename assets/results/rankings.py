@@ -11,16 +11,18 @@ from kit.shapes import GOLD_LETTERS, MEDAL_COLOURS, medal, panel, trophy
 from kit.svg import at, line, linear, outlined, polygon, rect
 
 STRIPE = mix(CREAM, SAND, 0.6)
+# Wider than the other panels, to hold "100 hrs" in the last column.
+WIDTH = PANEL_W + 5
 
 
 def band(middle, height, fill):
-    return rect(2.5, middle - height / 2, PANEL_W - 5, height, fill)
+    return rect(2.5, middle - height / 2, WIDTH - 5, height, fill)
 
 
 def rows(first, pitch, medal_x):
     """Ten striped rows; the game leaves the ranks of the first three to their medals."""
     stripes = [band(first + row * pitch, pitch, STRIPE) for row in (3, 5, 7)]
-    last = rect(4, first + 8.5 * pitch, PANEL_W - 8, pitch, STRIPE, 4)
+    last = rect(4, first + 8.5 * pitch, WIDTH - 8, pitch, STRIPE, 4)
     podium = [[band(first + (rank - 1) * pitch, pitch, linear(light(tone, 0.45), light(tone, 0.8), end=(1, 0))),
                medal(medal_x, first + (rank - 1) * pitch, 7.6, rank, ribbon=False)] for rank,
               tone in MEDAL_COLOURS.items()]
@@ -49,19 +51,20 @@ def player_count(x, y):
     return [field(x - 31, x + 31, y, 16, dark(DEEP, 0.5)), heading("PLAYERS", x, y - 13.5, 5.5, shadow=0, tracking=0.1)]
 
 
-picture("gameover_back.png", PANEL_W, PANEL_H, hub_panel("THIS WEEK", BLUE, signed(PODIUM), header=44, room=140),
+picture("gameover_back.png", WIDTH, PANEL_H,
+        hub_panel("THIS WEEK", BLUE, signed(PODIUM), header=44, room=140, width=WIDTH),
         player_count(226, up(264)), percentile_bar(up(215)), table(up(171)))
 
 cup_up = from_bottom(312)
-picture("tornavel_round_back.png", PANEL_W, 312,
-        hub_panel("TOURNAMENT", VIOLET, trophy, header=44, room=142, height=312),
+picture("tornavel_round_back.png", WIDTH, 312,
+        hub_panel("TOURNAMENT", VIOLET, trophy, header=44, room=142, width=WIDTH, height=312),
         player_count(227, cup_up(290) + 0.5), percentile_bar(cup_up(235)), table(cup_up(185), 18, time_x=240))
 
 picture("gameover_me.png", 38, 52,
         outlined(NAVY, 1.2, rect(2, 1.5, 34, 19, WHITE, 5), polygon([(15, 20), (23, 20), (19, 24.5)], WHITE)),
         caption("TOP", 19, 5.8, 4, TRACK), at(19, 34.5, head(Look(band=WHITE)), scale=0.62))
 
-picture("worldrecord_back.png", PANEL_W, PANEL_H, panel(0, 0, PANEL_W, PANEL_H, None, TEAL, header=67),
+picture("worldrecord_back.png", WIDTH, PANEL_H, panel(0, 0, WIDTH, PANEL_H, None, TEAL, header=67),
         heading("WORLD RECORDS", 21, 14, 8, align="left", tracking=0.1),
         heading("The best of all time", 21, 54, 6.5, align="left", shadow=0), table(up(200)),
         field(100, 194, up(21), 19), emblem(PEOPLE, 102, up(21), 10), caption("PLAYERS", 200, up(21), 7, align="left"))
@@ -80,8 +83,8 @@ def country_rows():
             [rect(x, first + row * 17 - 7, 100, 14, NAVY, 4, opacity=0.08) for row in range(10) for x in (22, 142)]]
 
 
-picture("main_countryrank_back.png", PANEL_W, PANEL_H,
-        hub_panel("TOP COUNTRIES", BLUE, signed(GLOBE), header=47, room=205),
+picture("main_countryrank_back.png", WIDTH, PANEL_H,
+        hub_panel("TOP COUNTRIES", BLUE, signed(GLOBE), header=47, room=205, width=WIDTH),
         country_rows(), paragraph(["Every tournament", "counts for your flag!"], 68, up(33), 7, CAPTION))
 for name, tone in (("user", SKY), ("score", mix(SUN, ORANGE, 0.4))):
     picture(f"main_countryrank_{name}.png", 100, 14, rect(0, 0, 100, 14, dark(tone, 0.2), 4),

@@ -22,12 +22,13 @@ def banner(word, size, fill, pose):
 
 
 def ready(frame):
+    """It keeps to the top of its frame, clear of the items that parade below it."""
     def pose(index):
         age = frame - index // 2
         hop = 3 if frame - 4 == index else 0
         return hop, 0 if age < 0 else (0.7, 1.12, 1)[min(age, 2)]
 
-    return at(128, 31, banner("READY?", 37, GOLD_LETTERS, pose))
+    return at(128, 26, banner("READY?", 30, GOLD_LETTERS, pose))
 
 
 def go(frame):

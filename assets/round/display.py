@@ -13,6 +13,7 @@ FEVER_FILL = linear(SUN, ORANGE, MAGENTA, end=(1, 0))
 GAUGE_W, GAUGE_H = 170, 13
 COIN_FRAMES = 6
 MASK_W, MASK_H = 280, 340
+SHAKE = 6
 
 
 def stopwatch(case, face):
@@ -61,10 +62,11 @@ def spinning_coin(frame):
 
 
 def side_mask():
-    """Covers what a wide screen shows to the right of the round."""
+    """Covers what a wide screen shows to the right of the round, leaving room for the round to shake."""
     stars = [polygon(star_points(x + row % 2 * 20, row * 34, 8), mix(NAVY, BLUE, 0.16))
              for row in range(11) for x in range(28, MASK_W + 20, 40)]
-    return [rect(0, 0, MASK_W, MASK_H, NAVY), stars, rect(2, 0, 2.5, MASK_H, SUN), rect(4.5, 0, 2.5, MASK_H, BLUE)]
+    return at(SHAKE, 0, rect(0, 0, MASK_W, MASK_H, NAVY), stars, rect(2, 0, 2.5, MASK_H, SUN),
+              rect(4.5, 0, 2.5, MASK_H, BLUE))
 
 
 picture("ui_time1.png", 85, 75, clock(stopwatch(SUN, BLUE)))

@@ -1,10 +1,10 @@
 """The item shop, and each item twice: as its card in the shop and as its badge in a round."""
 
 from hub.frames import PANEL_H, PANEL_W, caption, field, hub_panel, signed, up
-from kit.emblems import BALL, BOLT, CROSS, HURDLE, PADLOCK, TARGET, TICK, emblem
+from kit.emblems import BALL, BOLT, HURDLE, PADLOCK, TARGET, TICK, emblem
 from kit.lettering import heading, text
-from kit.palette import (BLUE, CREAM, GRASS, NAVY, ORANGE, RUBY, SAND, SILVER, SKY, SUN, TEAL, TRACK, VIOLET, WHITE,
-                         dark, light)
+from kit.palette import (BLUE, CREAM, DEEP, GRASS, NAVY, ORANGE, RUBY, SAND, SILVER, SKY, SUN, TEAL, TRACK, VIOLET,
+                         WHITE, dark, light)
 from kit.recipes import picture
 from kit.shapes import GOLD_LETTERS, coin, rays, star, star_points
 from kit.svg import arc, at, circle, clip, ellipse, line, outlined, path, polar, polygon, radial, rect
@@ -14,8 +14,8 @@ def edged(*drawing):
     return outlined(NAVY, 0.9, drawing)
 
 
-def banned(drawing):
-    return [at(-1, -0.5, drawing), at(6.5, 5.5, edged(circle(0, 0, 4.4, RUBY)), at(0, 0, CROSS, scale=0.3))]
+def lessened(drawing):
+    return [at(-1, -0.5, drawing), at(7, 5, edged(path("M-2-5H2V0H5L0 5.5L-5 0H-2Z", SUN)))]
 
 
 SHIELD_PATH = "M0-10Q4-7.5 8.5-7.5Q9.5 5 0 10Q-9.5 5-8.5-7.5Q-4-7.5 0-10Z"
@@ -35,9 +35,10 @@ SIGNS = {
              edged(line("M8.5 3.5V9.5M5.5 6.5H11.5", SUN, 2.2))],
     "wind": [edged(line("M-10-3H1A3 3 0 1 0-2-6.5M-8 1.5H7A3 3 0 1 0 4.5-3M-10 6H-2", WHITE, 2)),
              heading("3", 6, 6.5, 7.5, GOLD_LETTERS)],
-    "vibration": [edged(at(-1, -0.5, TARGET, scale=0.92)), line("M-1-7V-3.5M-1 2.5V6M-7.5-0.5H-4M2 -0.5H5.5", NAVY, 1),
-                  at(7, 5.5, edged(at(0, 0, PADLOCK, scale=0.5)))],
-    "bird": banned(edged(BIRD)),
+    "vibration": [edged(at(0, 0, TARGET, scale=0.8)),
+                  [at(0, 0, edged(polygon([(11, -2.8), (6.5, 0), (11, 2.8)], SUN)), rotate=angle)
+                   for angle in range(0, 360, 90)]],
+    "bird": lessened(edged(BIRD)),
     "large": [edged(circle(0, 0, 6, light(SKY, 0.7), stroke=TRACK, width=1.8)),
               line("M-3.2 0H3.2M0-3.2V3.2", NAVY, 1.1),
               [at(0, 0, edged(polygon([(9.3, -3), (13, 0), (9.3, 3)], SUN)), rotate=angle)
@@ -47,7 +48,7 @@ SIGNS = {
               edged(line("M-11-3Q-11-9-6.5-9", SUN, 1.6))],
     "longguide": [[edged(circle(*polar(10, angle, 2, 4), 1.3, WHITE)) for angle in range(218, 370, 28)],
                   edged(at(-7, 5, BALL, scale=0.55))],
-    "highhurdle": banned(edged(at(0, 0, HURDLE, scale=(0.85, 1.1)))),
+    "highhurdle": lessened(edged(at(0, 0, HURDLE, scale=(0.85, 1.1)))),
     "wideview": [edged([[rect(side * 4.6 - 2.8, -8, 5.6, 10, dark(SILVER, 0.45), 2), circle(side * 5.6, 3.5, 5, SILVER)]
                         for side in (-1, 1)], rect(-3, -4.5, 6, 4, dark(SILVER, 0.6))),
                  [[circle(side * 5.6, 3.5, 3.4, SKY, stroke=NAVY, width=0.7), circle(side * 5.6 - 1, 2.4, 1, WHITE)]
@@ -58,9 +59,9 @@ ITEMS = (
     ("exp", "DOUBLE EXP", 400, VIOLET),
     ("shield", "SHIELD", 1000, TEAL),
     ("time", "EXTRA TIME", 1600, SKY),
-    ("wind", "WIND METER", 700, BLUE),
+    ("wind", "EXACT WIND", 700, BLUE),
     ("vibration", "STEADY AIM", 1300, GRASS),
-    ("bird", "NO BIRDS", 700, ORANGE),
+    ("bird", "FEWER BIRDS", 700, ORANGE),
     ("large", "BIG SIGHTS", 1300, GRASS),
     ("tipin", "TIP-IN", 700, BLUE),
     ("longguide", "LONG GUIDE", 1300, GRASS),
@@ -88,6 +89,12 @@ def badge(sign, colour):
             at(26, 26, sign, scale=1.45)]
 
 
+def description_well():
+    """The game writes one line into it, and only once an item has been touched."""
+    return [rect(9, up(87), 248, 37, dark(DEEP, 0.7), 8), rect(11, up(75.5), 244, 23.5, DEEP, 6),
+            caption("TAP AN ITEM TO SEE WHAT IT DOES", 133, up(81), 5.5, light(SKY, 0.5))]
+
+
 for key, name, price, colour in ITEMS:
     picture(f"item_{key}1.png", 70, 70, card(SIGNS[key], name, price, colour))
     picture(f"item_{key}1_1.png", 52, 52, badge(SIGNS[key], colour))
@@ -97,7 +104,7 @@ picture("item_check.png", 26, 26, circle(13, 13, 11.5, WHITE, stroke=NAVY, width
         emblem(TICK, 13, 13, 6.2))
 
 picture("itemshop_back.png", PANEL_W, PANEL_H, hub_panel("ITEMS", TEAL, signed(BOLT), header=42),
-        heading("PICK UP TO 3", 252, 21, 8, GOLD_LETTERS, align="right"), field(9, 257, up(66), 38),
+        heading("PICK UP TO 3", 252, 21, 8, GOLD_LETTERS, align="right"), description_well(),
         caption("TOTAL", 22, up(24), 11, NAVY, align="left"), field(122, 236, up(24), 26, SAND), coin(126, up(24), 13))
 
 # During the sale this covers the total's well: the full price stands at x 135 and the reduced one at x 201.

@@ -16,9 +16,11 @@ GROUND = 152
 
 def stadium(tiles, *action):
     """`tiles` pairs a left end with a place in its segment; the action is measured from the track's surface."""
-    track = [at(x, 0, at(0, -SURFACE_H / 2, surface()), at(0, SURFACE_H / 2, body(blue_arcade(), place))) for x, place in tiles]
+    track = [at(x, 0, at(0, -SURFACE_H / 2, surface()), at(0, SURFACE_H / 2, body(blue_arcade(), place)))
+             for x, place in tiles]
     return at(0, 0, at(-40, -30, far()), at(0, GROUND - 140, grandstand()), at(0, GROUND - 148, boards()),
-              rect(0, 0, 3 * TILE, GROUND - SURFACE_H / 2, WHITE, opacity=0.4), at(0, GROUND, track, action), scale=SCALE)
+              rect(0, 0, 3 * TILE, GROUND - SURFACE_H / 2, WHITE, opacity=0.4), at(0, GROUND, track, action),
+              scale=SCALE)
 
 
 def standing_hurdle(x, name):
@@ -38,7 +40,8 @@ leap = [stadium(STRAIGHT, trail("M8 0Q24-96 62-108"), [standing_hurdle(x, "hurdl
                 at(96, -62, figure(LEAP[6]))),
         outlined(NAVY, 1, line(arc(113, 72, 14, -90, 190), SUN, 3)), touch(113, 72, 32),
         heading("HOLD", 113, 47, 10, GOLD_LETTERS)]
-gap = [stadium([(-40, "last"), (158, "first")], trail("M34 0Q48-64 78-80M142-76Q172-56 184 0"), at(110, -42, figure(LEAP[7]))),
+gap = [stadium([(-40, "last"), (158, "first")], trail("M34 0Q48-64 78-80M142-76Q172-56 184 0"),
+               at(110, -42, figure(LEAP[7]))),
        touch(18, 36, 28)]
 
 page("tutorial_hurdle.png", "HOW TO PLAY: HURDLES", TRACK,

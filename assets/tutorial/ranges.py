@@ -89,7 +89,7 @@ page("tutorial_clay.png", "HOW TO PLAY: CLAY SHOOTING", ORANGE,
      [Step("WATCH", ["The two sights follow the", "dishes by themselves."], tracking()),
       Step("TAP TO FIRE", ["Dish inside a sight? Tap", "that side of the screen."], firing()),
       Step("SPARE THE BIRDS", ["In fever, birds fly past too.", "Shoot only the dishes!"], sparing_birds())],
-     [Tip(at(0, 0, dish(DISH_COLOURS[0]), scale=1.4), ["Hits in a row score more", "and more. Keep firing!"]),
+     [Tip(at(0, 0, dish(DISH_COLOURS[0]), scale=1.4), ["Hits in a row score more", "and more, up to 30 hits."]),
       Tip(at(0, 0, outlined(NAVY, 1.3, line("M-7-7L7 7M7-7L-7 7", RUBY, 5))),
           ["A miss ends the combo", "and jams the gun."]),
       FEVER_TIP])

@@ -34,6 +34,8 @@ void addScenery(Node& layer) {
     auto* scenery = layer.addChild(create<Sprite>(file), kSceneryZ);
     scenery->setAnchor({0, 0});
     scenery->texture()->setFilter(Filter::Nearest);
+    // A slightly larger copy fills the strip that a shake uncovers.
+    layer.addChild(create<Sprite>(file), scenery->size().centre(), kSceneryZ - 1)->setScale(1.03F);
 }
 
 }  // namespace

@@ -17,17 +17,6 @@ constexpr float kCellSide = 24;
 constexpr float kGap = 10;
 constexpr float kPitch = kCellSide + kGap;
 constexpr float kCaptionSize = 12;
-constexpr Color kCaptionShade{0, 0, 0, 170};
-
-// The caption overlaps its picture, and white letters would be lost on a white one.
-Node* caption(const std::string& name) {
-    Node* label = systemLabel(name, kCaptionSize);
-    auto* shade = create<ColorLayer>(kCaptionShade);
-    shade->setSize({label->size().width + 2, kCaptionSize});
-    shade->setPositionedByAnchor(true);
-    label->addChild(shade, label->size().centre() - Vec2{0, 1}, -1);
-    return label;
-}
 
 }  // namespace
 
@@ -77,7 +66,7 @@ Node* RVImageSelector::makeItem(const std::string& name) {
         return nullptr;
     }
     auto* item = create<SpriteMenuItem>(picture, nullptr, nullptr, [this, name] { clickImage(name); });
-    item->addChild(caption(name), {item->size().width / 2, 0}, 1);
+    item->addChild(systemLabel(name, kCaptionSize), {item->size().width / 2, 0}, 1);
     item->setAnchor({0, 1});
     return item;
 }
