@@ -26,7 +26,7 @@ def pale(colour, share=0.35):
 
 
 def far():
-    peaks = [peak(x, 175, w, h, pale(BLUE, haze)) for x, w, h, haze in (
+    peaks = [peak(x, 160, w, h, pale(BLUE, haze)) for x, w, h, haze in (
         (20, 200, 84, 0.76), (215, 210, 92, 0.76), (440, 220, 86, 0.76), (115, 220, 108, 0.62), (335, 240, 116, 0.62))]
     return [rect(0, 0, 480, 180, linear("#3FA9EE", SKY, HAZE)),
             circle(130, 44, 70, radial((0.2, WHITE, 0.75), (1, WHITE, 0))),

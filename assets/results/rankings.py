@@ -15,22 +15,22 @@ STRIPE = mix(CREAM, SAND, 0.6)
 WIDTH = PANEL_W + 5
 
 
-def band(middle, height, fill):
-    return rect(2.5, middle - height / 2, WIDTH - 5, height, fill)
+def band(middle, height, fill, width):
+    return rect(2.5, middle - height / 2, width - 5, height, fill)
 
 
-def rows(first, pitch, medal_x):
+def rows(first, pitch, medal_x, width=WIDTH):
     """Ten striped rows; the game leaves the ranks of the first three to their medals."""
-    stripes = [band(first + row * pitch, pitch, STRIPE) for row in (3, 5, 7)]
-    last = rect(4, first + 8.5 * pitch, WIDTH - 8, pitch, STRIPE, 4)
-    podium = [[band(first + (rank - 1) * pitch, pitch, linear(light(tone, 0.45), light(tone, 0.8), end=(1, 0))),
-               medal(medal_x, first + (rank - 1) * pitch, 7.6, rank, ribbon=False)] for rank,
-              tone in MEDAL_COLOURS.items()]
+    stripes = [band(first + row * pitch, pitch, STRIPE, width) for row in (3, 5, 7)]
+    last = rect(4, first + 8.5 * pitch, width - 8, pitch, STRIPE, 4)
+    podium = [at(0, first + (rank - 1) * pitch,
+                 band(0, pitch, linear(light(tone, 0.45), light(tone, 0.8), end=(1, 0)), width),
+                 medal(medal_x, 0, 7.6, rank, ribbon=False)) for rank, tone in MEDAL_COLOURS.items()]
     return [stripes, last, podium]
 
 
-def column_heads(y, heads):
-    return [band(y, 13, DEEP), [caption(words, x, y, 5.5, WHITE, align=align) for words, x, align in heads]]
+def column_heads(y, heads, width=WIDTH):
+    return [band(y, 13, DEEP, width), [caption(words, x, y, 5.5, WHITE, align=align) for words, x, align in heads]]
 
 
 def table(first, pitch=17, time_x=244):
@@ -78,13 +78,14 @@ for event, title, sign in (("archery", "ARCHERY", signed(TARGET)), ("clay", "CLA
 
 def country_rows():
     first = up(220)
-    return [rows(first, 17, 12), column_heads(first - 15, (("PLAYERS", 23, "left"), ("SCORE", 241, "right"))),
+    return [rows(first, 17, 12, PANEL_W),
+            column_heads(first - 15, (("PLAYERS", 23, "left"), ("SCORE", 241, "right")), PANEL_W),
             [text(str(row + 1), 12, first + row * 17, 7, CAPTION) for row in range(3, 10)],
             [rect(x, first + row * 17 - 7, 100, 14, NAVY, 4, opacity=0.08) for row in range(10) for x in (22, 142)]]
 
 
-picture("main_countryrank_back.png", WIDTH, PANEL_H,
-        hub_panel("TOP COUNTRIES", BLUE, signed(GLOBE), header=47, room=205, width=WIDTH),
+picture("main_countryrank_back.png", PANEL_W, PANEL_H,
+        hub_panel("TOP COUNTRIES", BLUE, signed(GLOBE), header=47, room=205),
         country_rows(), paragraph(["Every tournament", "counts for your flag!"], 68, up(33), 7, CAPTION))
 for name, tone in (("user", SKY), ("score", mix(SUN, ORANGE, 0.4))):
     picture(f"main_countryrank_{name}.png", 100, 14, rect(0, 0, 100, 14, dark(tone, 0.2), 4),

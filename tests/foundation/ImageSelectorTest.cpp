@@ -34,7 +34,7 @@ protected:
 
 TEST_F(Picker, ATapThatWandersLessThanTenPointsChoosesAndADragDoesNot) {
     open(250);
-    screenshot("picker");
+    screenshot("widget-picker");
     press(kFirstPicture);
     moveTo(kFirstPicture + Vec2{10, 0});
     moveTo(kFirstPicture);

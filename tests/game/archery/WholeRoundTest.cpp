@@ -95,7 +95,7 @@ TEST_F(ArcheryRound, IsPlayedOnTheFirstRangeUntilTheReviewOpensAllFive) {
                 if (screen::shows("aw_back" + std::to_string(range) + ".png") && !std::ranges::count(visited, range)) {
                     visited.push_back(range);
                     wait(2);
-                    screenshot("archery-range-" + std::to_string(range));
+                    screenshot("archery-scenery-" + std::to_string(range));
                 }
             }
         }

@@ -137,7 +137,7 @@ TEST_F(BasketballRound, HasFiveCourtsAndMoreBallsAfterTheReview) {
         plainBalls += screen::shows("ball1.png") ? 1 : 0;
         aim({-150, std::sqrt(1600 * (430 - ball().y))});
         step();
-        screenshot("basketball-" + name);
+        screenshot("basketball-scenery-" + std::to_string(bs2play->background));
         cancel(kGrip);
     }
     EXPECT_LT(plainBalls, 5);

@@ -129,6 +129,10 @@ TEST_F(BasketballThrow, AnAimThatIsGivenUpLeavesNoGuideAndBringsTheViewBack) {
         ASSERT_GT(viewDrop(), 0);
         c.giveUp();
         EXPECT_EQ(screen::shows("touchhere.png"), c.asksForTouch);
+        if (c.asksForTouch) {
+            wait(0.8F);
+            screenshot("basketball-touch-here");
+        }
         lift({250, 100});
         wait(2);
         EXPECT_EQ(heard("throw.mp3"), 0);

@@ -154,7 +154,7 @@ TEST_F(ClayRound, ShowsEveryScenery) {
             enterRound(gamecode::kClay, {}, seed);
         }
         wait(5.5F);
-        screenshot(name);
+        screenshot(std::string("clay-scenery-") + name.back());
     }
 }
 

@@ -37,7 +37,7 @@ TEST_F(RequestBox, GivesOneHeartForEachAcceptedRequest) {
     EXPECT_TRUE(screen::shows("loading.png"));
     deliver({request("r1", "가나다라마바사아"), request("r2", "Bob"), request("r2", "Bobby"),
              request("r3", "Maximiliane Wolfeschlegelsteinhausen")});
-    screenshot("inbox");
+    screenshot("friends-inbox");
     EXPECT_FALSE(screen::shows("loading.png"));
     EXPECT_FALSE(screen::reads(kEmptyNote));
 
@@ -74,7 +74,7 @@ TEST_F(RequestBox, KeepsARequestWhoseAcceptanceFailed) {
 TEST_F(RequestBox, IsEmptyWhenTheAnswerIsNoList) {
     java().answerValue(java().lastCall("fb_getrequest").key(), request("r1", "Ann"));
     step();
-    screenshot("inbox-empty");
+    screenshot("friends-inbox-empty");
     EXPECT_FALSE(screen::shows("loading.png"));
     EXPECT_FALSE(screen::shows(kAccept));
     EXPECT_TRUE(screen::reads(kEmptyNote));

@@ -145,7 +145,7 @@ TEST_F(HubEntry, ReportsATournamentAndHoldsItsResultBackUntilARetrySucceeds) {
     EXPECT_EQ(lastReport()["userdata"]["level"].getInt(), 1);
     EXPECT_TRUE(isInView<GameOver>());
     EXPECT_TRUE(isAt("tornavel_gameover_restart.png", {378, 32}));
-    screenshot("hub-after-tournament");
+    screenshot("results-after-tournament");
 }
 
 TEST_F(HubEntry, PostsThisWeeksEventBestsToFriendsAndThenAsksForTheirs) {

@@ -148,7 +148,7 @@ TEST_F(HubPanels, LeadFromAResultThroughTheItemShopBackToTheMainMenu) {
     awaitGameOver();
     settle();
     EXPECT_EQ(besidePanel(), kAfterRound);
-    screenshot("hub-after-event");
+    screenshot("results-after-event");
 
     tapAndSettle("gameover_newgame.png");
     EXPECT_TRUE(isInView<BasketShop>());

@@ -45,7 +45,7 @@ TEST_F(Starting, ChargesGoldAndAHeartOnceTheServerAgreesAndThenShowsTheTutorial)
     pressStart();
     EXPECT_TRUE(isAt("loading.png", {240, 160}));
     EXPECT_EQ(storedInt(savekey::kGold), kExpItemPrice);
-    screenshot("start-waiting");
+    screenshot("items-start-waiting");
 
     server().setHolding(false);
     step(8);
@@ -53,7 +53,7 @@ TEST_F(Starting, ChargesGoldAndAHeartOnceTheServerAgreesAndThenShowsTheTutorial)
     EXPECT_TRUE(screen::shows("heartpang.png"));
     EXPECT_EQ(heartsShown(), 4);
     EXPECT_EQ(screen::textsIn("main1.fnt").back(), "0");
-    screenshot("start-charged");
+    screenshot("items-start-charged");
     pressStart();
     settle();
 
@@ -106,7 +106,7 @@ TEST_F(Starting, ChargesNothingWhenItIsRefusedOrCannotAsk) {
     tapPicture("item_exp1.png");
     server().fail("startscores");
     pressStart();
-    screenshot("start-refused");
+    screenshot("items-start-refused");
     expectRefusal(message::kCouldNotStart);
 
     workers::stop();

@@ -291,7 +291,7 @@ TEST_F(HurdlesRound, StandsStillWhilePaused) {
     const float travelled = map().travelled();
     tap({440, 100});
     wait(1);
-    screenshot("hurdles-pause");
+    screenshot("hurdles-paused");
     EXPECT_TRUE(screen::shows("stop_back.png"));
     EXPECT_EQ(map().travelled(), travelled);
     EXPECT_EQ(heard("normaljump.mp3"), 0);

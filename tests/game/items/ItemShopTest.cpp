@@ -18,7 +18,7 @@ protected:
 
 TEST_F(ItemShop, LocksAllButExperienceForANewPlayer) {
     openShopAtLevel(1, gamecode::kHurdles);
-    screenshot("item-shop-locked");
+    screenshot("items-locked");
     EXPECT_EQ(screen::sprites("item_lock.png").size(), 4U);
 
     struct Case {
@@ -43,7 +43,7 @@ TEST_F(ItemShop, SellsAtMostThreeItemsAndChargesForThem) {
         tapPicture(picture);
     }
     EXPECT_TRUE(screen::reads(english("expand")));
-    screenshot("item-shop");
+    screenshot("items-clay");
     tapPicture("item_bird1.png");
     EXPECT_TRUE(screen::reads(english("Item Number <= 3")));
     tapText("ok");
@@ -62,7 +62,7 @@ TEST_F(ItemShop, OffersTheLastRoundsItemsOnSaleUntilTheyAreChanged) {
     playInfo->gameCode = gamecode::kArchery;
     playInfo->usedItems = {{item::kExp, true}, {item::kTime, true}, {item::kShield, false}};
     openShopAtLevel(25, gamecode::kArchery);
-    screenshot("item-shop-sale");
+    screenshot("items-sale");
     EXPECT_EQ(checks(), 2U);
     EXPECT_THAT(sale(), ElementsAre("2000", "1400"));
     EXPECT_THAT(total(), IsEmpty());
@@ -78,7 +78,7 @@ TEST_F(ItemShop, PreselectsNothingFromAnotherEvent) {
     playInfo->gameCode = gamecode::kArchery;
     playInfo->usedItems = {{item::kExp, true}};
     openShopAtLevel(20, gamecode::kBasketball);
-    screenshot("item-shop-basketball");
+    screenshot("items-basketball");
     EXPECT_EQ(checks(), 0U);
     EXPECT_THAT(total(), ElementsAre("0"));
 }

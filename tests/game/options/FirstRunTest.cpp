@@ -34,7 +34,7 @@ TEST_F(FirstRun, TakesANameAndAFlagAndThenOpensTheHub) {
     tapText("ok");
 
     tapPicture("unknown_flag.png");
-    screenshot("flag-picker");
+    screenshot("first-run-flags");
     ASSERT_FALSE(screen::shows("zw.png"));
     drag({240, 20}, {240, 300});
     tapPicture("zw.png");

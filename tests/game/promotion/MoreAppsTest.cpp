@@ -39,7 +39,7 @@ protected:
 TEST_F(MoreAppsList, OpensStorePagesAndPaysTheirRewardsOnce) {
     openHub();
     openList();
-    screenshot("more-apps");
+    screenshot("more-apps-list");
     EXPECT_THAT(screen::textsIn("moreapps.fnt"), ElementsAre("+100", "+250", "+1000000"));
     EXPECT_FALSE(screen::shows(kClaim));
 

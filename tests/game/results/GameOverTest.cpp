@@ -34,7 +34,7 @@ TEST_F(GameOverScreen, RanksTheRoundAmongTheRivalsAndJudgesItAgainstTheRecords) 
 
     finishRound(1234567);
     wait(2.5F);
-    screenshot("game-over-best");
+    screenshot("results-best");
     EXPECT_EQ(screen::textsIn("rankscore.fnt").size(), 10U);
     EXPECT_EQ(screen::textsIn("rankscore.fnt").front(), "1234567");
     EXPECT_EQ(screen::label("가나다라마바사아")->color(), (Color{255, 0, 0}));
@@ -44,7 +44,7 @@ TEST_F(GameOverScreen, RanksTheRoundAmongTheRivalsAndJudgesItAgainstTheRecords) 
 
     finishRound(10);
     wait(2.5F);
-    screenshot("game-over-last");
+    screenshot("results-last");
     EXPECT_EQ(screen::textsIn("rankscore.fnt").back(), "10");
     EXPECT_TRUE(screen::shows("gameover_myscore.png"));
     EXPECT_THAT(screen::textsIn("gameover_score1.fnt"), ElementsAre("1234567", "1234567"));
@@ -104,7 +104,7 @@ TEST_F(GameOverScreen, AwardsExperienceAndOneHeartForALevel) {
         EXPECT_EQ(screen::shows("levelup.png"), c.levelUp);
         if (c.doubled && c.levelUp) {
             wait(0.4F);
-            screenshot("game-over-level-up");
+            screenshot("results-level-up");
         }
     }
 }
@@ -117,7 +117,7 @@ TEST_F(GameOverScreen, WaitsForARetryAndThenCountsTheRoundOnce) {
         wait(1);
         ASSERT_TRUE(screen::reads(message::kScoreNotReported));
         EXPECT_FALSE(screen::shows("gameover_back.png"));
-        screenshot("game-over-retry");
+        screenshot("results-retry");
         if (attempt == 1) {
             server().mend("getscores");
         }

@@ -31,7 +31,7 @@ TEST_F(WorldRecords, ShowEachGamesRankingUnderItsTitle) {
         const std::string game = server().received("getmaxscores").at(page)["type"].getString();
         const JsonBox::Object answer = server().answered("getmaxscores").back();
         seen.insert(game);
-        screenshot("world-records-" + titles.at(game));
+        screenshot("records-" + titles.at(game));
         EXPECT_TRUE(screen::shows("worldrecord_" + titles.at(game) + ".png"));
         EXPECT_EQ(screen::textsIn("rankscore.fnt").at(0), answer["list"].getArray().at(0)["score"].toString());
         EXPECT_FALSE(screen::shows("loading.png"));

@@ -26,9 +26,9 @@ protected:
 };
 
 TEST_F(GiftCodes, PayTheirGoldAndExplainEachRefusal) {
-    screenshot("gift-code");
+    screenshot("shop-gift-code");
     redeem("WRONG");
-    screenshot("gift-code-refused");
+    screenshot("shop-gift-code-refused");
     dismiss(english("invalidgiftcode"));
     EXPECT_EQ(field().text(), "WRONG");
 

@@ -21,6 +21,8 @@ protected:
     int playEvent() {
         EXPECT_THAT(screen::textsIn("time1.fnt"), ElementsAre("30"));
         const std::unique_ptr<Player> player = playerForTheScreen();
+        wait(0.8F);
+        screenshot("tournament-event-" + std::to_string(eventsPlayed.size()));
         int score = 0;
         EXPECT_TRUE(runUntil(
             [&] {
@@ -93,7 +95,7 @@ TEST_F(Tournament, AddsUpFourShortRoundsWithoutItemsAndCanBePlayedAgain) {
     total += playEvent();
     awaitGameOver();
     wait(2);
-    screenshot("tournament-game-over");
+    screenshot("tournament-results");
 
     EXPECT_EQ(eventsPlayed.size(), 4U);
     EXPECT_EQ(reported(server().answered("getscores").back()), total);
