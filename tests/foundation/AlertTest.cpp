@@ -32,7 +32,6 @@ protected:
 TEST_F(Alerts, OnlyAButtonClosesAnAlertAndRunsOnlyItsOwnCallback) {
     RVModalAlert("Title", "A message that is long enough to need a second line", {button("yes"), button("no")});
     step();
-    screenshot("widget-alert");
     EXPECT_EQ(screen::centreOf(*screen::label("yes")), (Vec2{157.5F, 85}));
     EXPECT_EQ(screen::centreOf(*screen::label("no")), (Vec2{322.5F, 85}));
 

@@ -34,7 +34,6 @@ protected:
 
 TEST_F(Picker, ATapThatWandersLessThanTenPointsChoosesAndADragDoesNot) {
     open(250);
-    screenshot("widget-picker");
     press(kFirstPicture);
     moveTo(kFirstPicture + Vec2{10, 0});
     moveTo(kFirstPicture);
