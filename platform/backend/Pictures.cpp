@@ -4,6 +4,7 @@
 #include <optional>
 
 #include <SDL_image.h>
+#include <png.h>
 
 #include "backend/Sdl.h"
 
@@ -26,7 +27,7 @@ std::uint32_t number(std::string_view bytes, std::size_t at, std::size_t length)
     return value;
 }
 
-// The decoder does not notice the end of the bytes: it takes whatever its buffer held before, and may do so for ever.
+// A file that is cut short is refused before memory is spent on it.
 bool pngIsComplete(std::string_view bytes) {
     constexpr std::size_t kChunkFrame = 12;  // Length, name and checksum.
     for (std::size_t at = 8; at + kChunkFrame <= bytes.size(); at += kChunkFrame + number(bytes, at, 4)) {
@@ -60,17 +61,43 @@ std::optional<ClaimedSize> jpegSize(std::string_view bytes) {
     return std::nullopt;
 }
 
+// Straight into the image, where SDL would go through one surface or two.
+Image decodePng(std::string_view bytes) {
+    png_image png{.version = PNG_IMAGE_VERSION};
+    const Handle<png_image, png_image_free> reading(&png);
+    if (png_image_begin_read_from_memory(&png, bytes.data(), bytes.size()) == 0) {
+        return {};
+    }
+    png.format = PNG_FORMAT_RGBA;
+    png.flags |= PNG_IMAGE_FLAG_16BIT_sRGB;
+    Image image(static_cast<int>(png.width), static_cast<int>(png.height));
+    if (png_image_finish_read(&png, nullptr, image.pixels.data(), 0, nullptr) == 0) {
+        return {};
+    }
+    return image;
+}
+
+Image decodeJpeg(std::string_view bytes) {
+    const Handle<SDL_RWops, SDL_RWclose> stream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
+    const SurfaceHandle surface(IMG_LoadJPG_RW(stream.get()));
+    return imageOf(surface.get());
+}
+
 }  // namespace
 
 Image SdlImageDecoder::decode(std::string_view bytes, engine::ImageFormat format) const {
-    const bool isPng = format == engine::ImageFormat::Png;
-    const std::optional<ClaimedSize> size = isPng ? pngSize(bytes) : jpegSize(bytes);
+    if (measure(bytes, format).width == 0) {
+        return {};
+    }
+    return format == engine::ImageFormat::Png ? decodePng(bytes) : decodeJpeg(bytes);
+}
+
+engine::PixelSize SdlImageDecoder::measure(std::string_view bytes, engine::ImageFormat format) const {
+    const std::optional<ClaimedSize> size = format == engine::ImageFormat::Png ? pngSize(bytes) : jpegSize(bytes);
     if (!size || size->width > Image::kMaxSide || size->height > Image::kMaxSide || bytes.size() > INT_MAX) {
         return {};
     }
-    const Handle<SDL_RWops, SDL_RWclose> stream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
-    const SurfaceHandle surface(isPng ? IMG_LoadPNG_RW(stream.get()) : IMG_LoadJPG_RW(stream.get()));
-    return imageOf(surface.get());
+    return {static_cast<int>(size->width), static_cast<int>(size->height)};
 }
 
 Image imageOf(SDL_Surface* surface) {

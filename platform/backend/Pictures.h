@@ -11,6 +11,7 @@ namespace backend {
 class SdlImageDecoder final : public engine::ImageDecoder {
 public:
     engine::Image decode(std::string_view bytes, engine::ImageFormat format) const override;
+    engine::PixelSize measure(std::string_view bytes, engine::ImageFormat format) const override;
 };
 
 // Empty for a null surface.

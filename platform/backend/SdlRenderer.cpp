@@ -30,6 +30,19 @@ Color premultiplied(Color color) {
     return {scaled(color.r), scaled(color.g), scaled(color.b), color.a};
 }
 
+// A strip at a time, because fresh memory for a second whole picture would cost more than the arithmetic.
+void fillPremultiplied(SDL_Texture* texture, const Image& image) {
+    constexpr int kStripRows = 32;
+    std::vector<Color> strip(static_cast<std::size_t>(image.width) * kStripRows);
+    for (int top = 0; top < image.height; top += kStripRows) {
+        const SDL_Rect rows{0, top, image.width, std::min(kStripRows, image.height - top)};
+        const auto width = static_cast<std::size_t>(image.width);
+        std::ranges::transform(std::span(image.pixels).subspan(top * width, rows.h * width), strip.begin(),
+                               [](Color pixel) { return premultiplied(pixel); });
+        SDL_UpdateTexture(texture, &rows, strip.data(), image.width * 4);
+    }
+}
+
 // The software renderer copies any quad with upright edges as an unturned picture, a quarter turn included.
 void skewTurnedQuads(std::span<SDL_Vertex> vertices) {
     constexpr float kUnseen = 0.01F;
@@ -135,14 +148,15 @@ void SdlRenderer::setClip(const std::optional<Rect>& clip) {
 
 SDL_Texture* SdlRenderer::uploaded(const Texture& texture) {
     if (!texture.upload()) {
-        Image image = texture.image();
-        if (premultiplies_) {
-            std::ranges::transform(image.pixels, image.pixels.begin(), premultiplied);
-        }
+        const Image& image = texture.image();
         auto upload = std::make_unique<SdlUpload>();
         upload->texture.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
                                                 image.width, image.height));
-        SDL_UpdateTexture(upload->texture.get(), nullptr, image.pixels.data(), image.width * 4);
+        if (premultiplies_) {
+            fillPremultiplied(upload->texture.get(), image);
+        } else {
+            SDL_UpdateTexture(upload->texture.get(), nullptr, image.pixels.data(), image.width * 4);
+        }
         SDL_SetTextureScaleMode(upload->texture.get(),
                                 texture.filter() == Filter::Nearest ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
         texture.upload() = std::move(upload);

@@ -73,6 +73,19 @@ TEST_F(Resources, StandAPlaceholderInForAMissingPicture) {
     EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("absent.png")));
 }
 
+TEST_F(Resources, KnowALargePicturesSizeAtOnceAndItsPixelsOrItsDamageWhenDrawn) {
+    ASSERT_TRUE(backend::writePng(Image(400, 300, kGreen), writableFolder() + "large.png"));
+    std::string damaged = io::readFile(writableFolder() + "large.png").value();
+    writeAsset("damaged.png", damaged.replace(damaged.find("IDAT") + 4, 4, "junk"));
+
+    EXPECT_EQ(layer->addChild(create<Sprite>("large.png"), {100, 100})->size(), (Size{200, 150}));
+    layer->addChild(create<Sprite>("damaged.png"), {350, 100});
+    step();
+    EXPECT_EQ(pixelAt({100, 26}), kGreen);
+    EXPECT_EQ(pixelAt({275, 156}), (Color{255, 0, 255}));
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("damaged.png")));
+}
+
 TEST_F(Resources, NameTheFileThatIsBroken) {
     std::string deep;
     for (int level = 0; level < 100'000; ++level) {

@@ -7,6 +7,11 @@
 
 namespace engine {
 
+struct PixelSize {
+    int width = 0;
+    int height = 0;
+};
+
 // Pixels in rows from the top, with straight alpha.
 struct Image {
     // No picture of the game comes near this; a file that claims more is refused before memory is spent on it.

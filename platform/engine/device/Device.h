@@ -17,7 +17,7 @@ namespace engine {
 struct Device {
     std::unique_ptr<Clock> clock = std::make_unique<SystemClock>();
     std::unique_ptr<Audio> audio = std::make_unique<Audio>();
-    std::unique_ptr<ImageDecoder> images;
+    std::shared_ptr<const ImageDecoder> images;  // Shared with the threads that are decoding.
     std::unique_ptr<TextRasterizer> text;
     // Starts text input for a field at that place on the screen, or stops it.
     std::function<void(std::optional<Rect>)> setTextInput = [](std::optional<Rect>) {};

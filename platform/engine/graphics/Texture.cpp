@@ -15,10 +15,14 @@ std::unordered_set<const Texture*>& liveTextures() {
 
 }  // namespace
 
-Texture::Texture(Image image, std::string name)
-    : image_(std::move(image)),
+Texture::Texture(Image image, std::string name) : Texture({image.width, image.height}, nullptr, std::move(name)) {
+    image_ = std::move(image);
+}
+
+Texture::Texture(PixelSize size, std::function<Image()> await, std::string name)
+    : await_(std::move(await)),
       name_(std::move(name)),
-      size_{static_cast<float>(image_.width) / kPixelsPerPoint, static_cast<float>(image_.height) / kPixelsPerPoint} {
+      size_{static_cast<float>(size.width) / kPixelsPerPoint, static_cast<float>(size.height) / kPixelsPerPoint} {
     liveTextures().insert(this);
 }
 
@@ -34,6 +38,13 @@ void Texture::dropAllUploads() {
 
 std::size_t Texture::liveCount() {
     return liveTextures().size();
+}
+
+const Image& Texture::image() const {
+    if (await_) {
+        image_ = std::exchange(await_, nullptr)();
+    }
+    return image_;
 }
 
 void Texture::setFilter(Filter filter) {

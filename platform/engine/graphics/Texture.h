@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -22,13 +23,15 @@ public:
     };
 
     explicit Texture(Image image, std::string name = {});
+    // For pixels that are still on their way. `await` is called once, when they are first needed.
+    Texture(PixelSize size, std::function<Image()> await, std::string name);
     ~Texture() override;
 
     static void dropAllUploads();
     static std::size_t liveCount();
 
     const std::string& name() const { return name_; }
-    const Image& image() const { return image_; }
+    const Image& image() const;
     // In points.
     Size size() const { return size_; }
 
@@ -38,7 +41,8 @@ public:
     std::unique_ptr<Upload>& upload() const { return upload_; }
 
 private:
-    Image image_;
+    mutable Image image_;
+    mutable std::function<Image()> await_;
     std::string name_;
     Size size_;
     Filter filter_ = Filter::Smooth;

@@ -1,11 +1,17 @@
 #include "engine/resources/TextureCache.h"
 
+#include <future>
+#include <thread>
+
 #include "engine/core/Immortal.h"
 #include "engine/device/Device.h"
 #include "engine/resources/Assets.h"
 
 namespace engine {
 namespace {
+
+// A smaller picture is decoded in about the time that it takes to start a thread.
+constexpr int kPixelsWorthAThread = 160 * 160;
 
 Image placeholder() {
     constexpr int kSide = 64;
@@ -19,17 +25,33 @@ Image placeholder() {
     return image;
 }
 
-Image readImage(const std::string& file) {
-    const auto bytes = readAsset(file);
-    if (!bytes) {
-        return placeholder();
-    }
-    Image image = device().images->decode(*bytes, ImageFormat::Png);
+Image orPlaceholder(Image image, const std::string& file) {
     if (image.empty()) {
         reportBrokenAsset(file);
         return placeholder();
     }
     return image;
+}
+
+// Nobody waits for the thread, so a texture that is never drawn costs the game's thread nothing.
+std::function<Image()> startDecoding(std::string bytes, const std::string& file) {
+    std::packaged_task<Image()> task(
+        [decoder = device().images, bytes = std::move(bytes)] { return decoder->decode(bytes, ImageFormat::Png); });
+    auto pixels = std::make_shared<std::future<Image>>(task.get_future());
+    std::thread(std::move(task)).detach();
+    return [pixels, file] { return orPlaceholder(pixels->get(), file); };
+}
+
+Ref<Texture> readTexture(const std::string& file) {
+    std::optional<std::string> bytes = readAsset(file);
+    if (!bytes) {
+        return Ref<Texture>::make(placeholder(), file);
+    }
+    const PixelSize size = device().images->measure(*bytes, ImageFormat::Png);
+    if (size.width * size.height >= kPixelsWorthAThread) {
+        return Ref<Texture>::make(size, startDecoding(std::move(*bytes), file), file);
+    }
+    return Ref<Texture>::make(orPlaceholder(device().images->decode(*bytes, ImageFormat::Png), file), file);
 }
 
 }  // namespace
@@ -42,7 +64,7 @@ TextureCache& TextureCache::get() {
 Ref<Texture> TextureCache::load(const std::string& file) {
     Ref<Texture>& texture = textures_[file];
     if (!texture) {
-        texture = Ref<Texture>::make(readImage(file), file);
+        texture = readTexture(file);
     }
     return texture;
 }

@@ -11,7 +11,8 @@ class TextureCache final {
 public:
     static TextureCache& get();
 
-    // The picture among the assets. One that is missing or broken is logged and stands as a placeholder.
+    // The picture among the assets. One that is missing or broken is logged and stands as a placeholder. Large
+    // pictures are decoded side by side while the scene is being built, and drawing waits only for those that it shows.
     Ref<Texture> load(const std::string& file);
     bool holds(const Texture& texture) const;
 

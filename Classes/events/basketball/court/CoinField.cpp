@@ -65,10 +65,16 @@ void CoinField::touch(const PhysicsBody& coin) {
 }
 
 void CoinField::takeTouched() {
+    int value = 0;
     for (const Coin& coin : coins_) {
         if (coin.touched) {
             eatCoin(coin);
+            value += Coin::kValue;
         }
+    }
+    // One save, however many coins the frame took.
+    if (value > 0) {
+        gold_.add(value);
     }
     removeCoins(&Coin::touched);
 }
@@ -81,7 +87,6 @@ void CoinField::createCoin(Vec2 place) {
 
 void CoinField::eatCoin(const Coin& coin) {
     playSound("se_takegold01.mp3");
-    gold_.add(Coin::kValue);
     flyCoin(screen_, coin.body.position(), court::kAboveBallZ, act::bezierTo(1.2F, {0, 0}, {700, 100}, kCoinGoal));
 }
 
