@@ -86,8 +86,9 @@ void GameTest::openHub() {
 void GameTest::chooseGame(const std::string& gameCode) {
     tapPicture("main_start.png");
     wait(kSlideTime);
-    for (int page = 0; page < 4 && !isAt(pageOf(gameCode), kPanelPlace); ++page) {
-        drag({100, 100}, {100, 180});
+    // On to the last page, and then back, since the selection stays where it was left.
+    for (int turn = 0; turn < 8 && !isAt(pageOf(gameCode), kPanelPlace); ++turn) {
+        drag({100, 140}, {100, turn < 4 ? 220.0F : 60.0F});
         wait(0.3F);
     }
     ASSERT_TRUE(isAt(pageOf(gameCode), kPanelPlace)) << "no page shows " << gameCode;

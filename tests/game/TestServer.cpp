@@ -86,6 +86,12 @@ std::vector<std::string> TestServer::logged(const std::string& category) {
     return lines;
 }
 
+void TestServer::forgetTraffic() {
+    const std::scoped_lock lock(mutex_);
+    received_.clear();
+    answered_.clear();
+}
+
 bool TestServer::admit() {
     std::unique_lock lock(mutex_);
     released_.wait(lock, [this] { return !holding_; });

@@ -54,6 +54,7 @@ public:
     std::vector<JsonBox::Object> answered(const std::string& action);
     // What "writelog" has recorded in that category.
     std::vector<std::string> logged(const std::string& category);
+    void forgetTraffic();
 
 private:
     // Answers whether the request may go on.

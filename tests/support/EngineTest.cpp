@@ -30,11 +30,6 @@ T* install(std::unique_ptr<Interface>& slot) {
     return installed;
 }
 
-void dispatch(TouchPhase phase, Vec2 point, int finger) {
-    const Touch touch{finger, point};
-    TouchDispatcher::get().dispatch(phase, {&touch, 1});
-}
-
 }  // namespace
 
 EngineTest::EngineTest()
@@ -57,6 +52,15 @@ EngineTest::~EngineTest() {
     EXPECT_THAT(takeErrors(), testing::IsEmpty()) << "errors were logged";
 }
 
+void EngineTest::dispatch(TouchPhase phase, Vec2 point, int finger) {
+    const Touch touch{finger, point};
+    TouchDispatcher::get().dispatch(phase, {&touch, 1});
+}
+
+void EngineTest::runFrame() {
+    Director::get().frame(kFrameTime);
+}
+
 void EngineTest::showScene(Node& content) {
     Director::get().replaceScene(create<Scene>(&content));
     step();
@@ -67,7 +71,7 @@ void EngineTest::step(int frames) {
         clock_->advance(kFrameTime);
         beforeFrame();
         if (!Director::get().isInBackground()) {
-            Director::get().frame(kFrameTime);
+            runFrame();
         }
     }
 }

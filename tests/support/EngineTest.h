@@ -74,6 +74,9 @@ public:
 protected:
     // Runs before each frame, for what a fixture has to deliver between frames.
     virtual void beforeFrame() {}
+    // All the game's own work passes through these two, so that a benchmark can time it.
+    virtual void dispatch(engine::TouchPhase phase, engine::Vec2 point, int finger);
+    virtual void runFrame();
 
 private:
     void showScene(engine::Node& content);

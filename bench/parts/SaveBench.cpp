@@ -1,17 +1,15 @@
-#include <chrono>
 #include <cstdio>
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "Table.h"
 #include "engine/device/Device.h"
 #include "foundation/save/SaveData.h"
 #include "support/TemporaryFolder.h"
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 constexpr int kKeys = 60;
 
@@ -29,15 +27,15 @@ bool writeAndRename(const std::string& draft, const std::string& path, const std
     return close(file) == 0 && written && std::rename(draft.c_str(), path.c_str()) == 0;
 }
 
-// The two take turns, so that a busy machine slows both alike. cost_vs_bare_write should be at most 2.
+// The two take turns, so that a busy machine slows both alike.
 void saveAgainstBareWrite(benchmark::State& state) {
     const TemporaryFolder folder;
     fillStore(folder);
     const std::string bytes = readF();
     const std::string draft = folder.path() + "draft";
     const std::string path = folder.path() + "bare";
-    std::chrono::duration<double> saving{};
-    std::chrono::duration<double> bare{};
+    Seconds saving{};
+    Seconds bare{};
     int gold = 0;
     for ([[maybe_unused]] auto turn : state) {
         const auto start = Clock::now();
@@ -49,21 +47,24 @@ void saveAgainstBareWrite(benchmark::State& state) {
         }
         bare += Clock::now() - saved;
         saving += saved - start;
-        state.SetIterationTime(std::chrono::duration<double>(saved - start).count());
+        state.SetIterationTime(Seconds(saved - start).count());
     }
-    state.counters["cost_vs_bare_write"] = saving / bare;
+    const auto saves = static_cast<double>(state.iterations());
+    table::against("Save of 60 keys", saving / saves, "write and rename", bare / saves, 2);
 }
 
 // Some screens read the store every frame.
 void readOneSavedValue(benchmark::State& state) {
     const TemporaryFolder folder;
     fillStore(folder);
+    const auto start = Clock::now();
     for ([[maybe_unused]] auto turn : state) {
         benchmark::DoNotOptimize(saveData->getValue("SAVED_KEY_30", 0));
     }
+    table::note("Reading a saved value", table::text(Seconds(Clock::now() - start) / state.iterations()));
 }
 
 BENCHMARK(saveAgainstBareWrite)->UseManualTime()->Iterations(5000);
-BENCHMARK(readOneSavedValue);
+BENCHMARK(readOneSavedValue)->Iterations(100'000);
 
 }  // namespace

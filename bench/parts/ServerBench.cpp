@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "Table.h"
 #include "base/ScratchFolder.h"
 #include "http/GameServer.h"
 #include "rules/Rankings.h"
@@ -24,7 +25,7 @@ void fillWeek(const std::string& path) {
 }
 
 // The batch that follows a round, over HTTP and onto disk, from the player in last place, whose rank takes longest
-// to count. It should take less than a frame, 16.7 ms.
+// to count.
 void getScoresAmong100000Players(benchmark::State& state) {
     const ScratchFolder folder;
     fillWeek(folder / "db");
@@ -32,14 +33,16 @@ void getScoresAmong100000Players(benchmark::State& state) {
     TestPlayer player{loopback::to(gameServer.port())};
     player.play(0);
     int score = 0;
+    const auto start = Clock::now();
     for ([[maybe_unused]] auto report : state) {
         const JsonBox::Value reply =
             player.send({{"getscores", {{"score", ++score}}}, {"getflagranks", {{"type", "AC"}}}});
         if (reply["0"]["myrank"].getInt() != kPlayers + 1) {
             state.SkipWithError("wrong rank");
-            break;
+            return;
         }
     }
+    table::frames("\"getscores\" among 100,000 players", Seconds(Clock::now() - start) / state.iterations(), 1);
 }
 
 BENCHMARK(getScoresAmong100000Players)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->Iterations(200);

@@ -1,7 +1,6 @@
-#include <chrono>
-
 #include <benchmark/benchmark.h>
 
+#include "Table.h"
 #include "base/OpenSsl.h"
 #include "foundation/cipher/Des.h"
 
@@ -12,27 +11,27 @@ constexpr std::string_view kKey = "ARVENDAL";
 constexpr int kCallsPerTurn = 100;
 
 template <typename Cipher>
-std::chrono::duration<double> timeOf(Cipher cipher, const std::string& text) {
-    const auto start = std::chrono::steady_clock::now();
+Seconds timeOfCalls(Cipher cipher, const std::string& text) {
+    const auto start = Clock::now();
     for (int call = 0; call < kCallsPerTurn; ++call) {
         benchmark::DoNotOptimize(cipher(kKey, text));
     }
-    return std::chrono::steady_clock::now() - start;
+    return Clock::now() - start;
 }
 
 // The two take turns, so that a busy machine slows both alike. Each call includes the key schedule, as in the game.
-// speed_vs_openssl should be at least 0.5.
 void desAgainstOpenSsl(benchmark::State& state) {
     const std::string text(static_cast<std::size_t>(state.range(0)), 'x');
-    std::chrono::duration<double> ours{};
-    std::chrono::duration<double> theirs{};
+    Seconds ours{};
+    Seconds theirs{};
     for ([[maybe_unused]] auto turn : state) {
-        const auto elapsed = timeOf(desEncryption, text);
+        const auto elapsed = timeOfCalls(desEncryption, text);
         state.SetIterationTime(elapsed.count() / kCallsPerTurn);
         ours += elapsed;
-        theirs += timeOf(openSslEncryption, text);
+        theirs += timeOfCalls(openSslEncryption, text);
     }
-    state.counters["speed_vs_openssl"] = theirs / ours;
+    const auto calls = static_cast<double>(state.iterations() * kCallsPerTurn);
+    table::against("Cipher, " + std::to_string(text.size()) + " bytes", ours / calls, "OpenSSL", theirs / calls, 2);
 }
 
 // A save key, and a large reply.
