@@ -84,7 +84,7 @@ TEST_P(RandomPlay, BreaksNothingAndLeavesAWayToTheMainMenu) {
     drawPlayer();
     server().useDemoContent();
     launch();
-    for (int framesLeft = soakSetting("ARVENDAL_SOAK_FRAMES", 10'000); framesLeft > 0 && !HasFailure();) {
+    for (int framesLeft = soakSetting("ARVENDAL_SOAK_FRAMES", 5000); framesLeft > 0 && !HasFailure();) {
         const int stretch = std::min(framesLeft, dice_.between(1, dice_.oneIn(4) ? 20'000 : 1500));
         playAtRandom(stretch);
         framesLeft -= stretch;

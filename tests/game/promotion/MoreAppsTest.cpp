@@ -66,6 +66,13 @@ TEST_F(MoreAppsList, OpensStorePagesAndPaysTheirRewardsOnce) {
     EXPECT_THAT(java().calls("showMoreApps"), IsEmpty());
 }
 
+TEST_F(MoreAppsList, ShowsARewardThatIsNoAmountAsTheNothingThatItWouldPay) {
+    openHub();
+    answerWith("getcpilist", R"({"state": "ok", "list": [{"reward": "lots"}, {"reward": "-5"}]})");
+    openList();
+    EXPECT_THAT(screen::textsIn("moreapps.fnt"), ElementsAre("+0", "+0"));
+}
+
 TEST_F(MoreAppsList, FallsBackToTheStoresOwnPageWhenThereIsNothingToShow) {
     openHub();
     std::size_t fallBacks = 0;
