@@ -28,4 +28,4 @@ picture("main_levelstar.png", 36, 36,
         outlined(NAVY, 1.5, polygon(star_points(16, 19.8, 14, 0.64), linear(light(SUN, 0.4), "#FFA826"), stroke=SUN,
                                     width=1.5)))
 picture("pressbackkey.png", 236, 40, rect(1, 10, 234, 27, NAVY, 13, stroke=WHITE, width=1.5),
-        text("Press back again to quit", 118, 23.5, 10))
+        text("Press Esc again to quit", 118, 23.5, 10))

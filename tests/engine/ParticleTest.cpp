@@ -28,6 +28,10 @@ TEST_F(Particles, FlyFromWhereTheyWereBornAndAddTheirLight) {
     wait(1);
     EXPECT_THAT(pixelAt({120, 150}), LooksLike(Color{255, 0, 255}));
     EXPECT_THAT(pixelAt({126, 150}), LooksLike(kBlue));
+
+    layer->setPosition({0, -50});
+    step();
+    EXPECT_THAT(pixelAt({121, 101}), LooksLike(Color{255, 0, 255})) << "the trail moves with its layer";
 }
 
 TEST_F(Particles, KeepTheirRateThenLeaveWithoutTouchingTheGamesRandomDraws) {

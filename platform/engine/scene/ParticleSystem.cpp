@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/resources/TextureCache.h"
+#include "engine/scene/Layer.h"
 
 namespace engine {
 namespace {
@@ -49,6 +50,14 @@ void ParticleSystem::update(float dt) {
     }
 }
 
+Affine ParticleSystem::layerToScreen() const {
+    const Node* layer = parent();
+    while (layer && !dynamic_cast<const Layer*>(layer)) {
+        layer = layer->parent();
+    }
+    return layer ? layer->toWorld() : Affine{};
+}
+
 bool ParticleSystem::isEmitting() const {
     return recipe_.duration < 0 || elapsed_ <= recipe_.duration;
 }
@@ -57,7 +66,7 @@ void ParticleSystem::emit(float dt) {
     elapsed_ += dt;
     const auto room = static_cast<float>(recipe_.maxParticles - std::ssize(particles_));
     due_ = std::min(due_ + recipe_.rate * dt, room);
-    const Vec2 birthplace = worldPoint({});
+    const Vec2 birthplace = layerToScreen().inverse().apply(worldPoint({}));
     while (due_ >= 1) {
         particles_.push_back(newParticle(birthplace));
         --due_;
@@ -92,13 +101,14 @@ Color ParticleSystem::colorAt(float progress) const {
 }
 
 void ParticleSystem::draw(DrawList& list, const Affine& toScreen) {
+    const Affine fromLayer = layerToScreen();
     for (const Particle& particle : particles_) {
         const float progress = particle.age / particle.life;
         const float side = lerp(particle.startSize, particle.endSize, progress);
         const float cosine = std::cos(radians(particle.rotation));
         const float sine = std::sin(radians(particle.rotation));
-        const Affine fromBirthplace{toScreen.a,           toScreen.b, toScreen.c, toScreen.d, particle.birthplace.x,
-                                    particle.birthplace.y};
+        const Vec2 birthplace = fromLayer.apply(particle.birthplace);
+        const Affine fromBirthplace{toScreen.a, toScreen.b, toScreen.c, toScreen.d, birthplace.x, birthplace.y};
         const Affine placed{cosine, -sine, sine, cosine, particle.offset.x, particle.offset.y};
         const Size source = texture_->size();
         list.addPicture(fromBirthplace * placed, {-side / 2, -side / 2, side, side}, *texture_,

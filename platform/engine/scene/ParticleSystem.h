@@ -9,7 +9,8 @@
 
 namespace engine {
 
-// Emits particles from its position. They stay behind where they were born, so a moving system leaves a trail.
+// Emits particles from its position. They stay behind where they were born on its layer, so a moving system leaves a
+// trail, and the trail moves with the view.
 class ParticleSystem final : public Node {
 public:
     explicit ParticleSystem(const std::string& file);
@@ -22,7 +23,7 @@ public:
 
 private:
     struct Particle {
-        Vec2 birthplace;  // On the screen.
+        Vec2 birthplace;  // On the layer.
         Vec2 offset;      // From there, in the system's own scale.
         Vec2 velocity;
         float age = 0;
@@ -35,6 +36,7 @@ private:
 
     void update(float dt) override;
     void draw(DrawList& list, const Affine& toScreen) override;
+    Affine layerToScreen() const;
     bool isEmitting() const;
     void emit(float dt);
     Particle newParticle(Vec2 birthplace);
