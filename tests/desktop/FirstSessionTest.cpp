@@ -25,6 +25,8 @@ constexpr Vec2 kLowerEdgeOfSelection{143, 15};
 constexpr Vec2 kPauseButton{34, 285};
 // No button of the hub is here, for the shot that comes too late.
 constexpr Vec2 kRightTrigger{476, 270};
+constexpr Rect kRightAimsPath{275, 90, 45, 200};
+constexpr Color kDishPink{232, 133, 192};
 
 // Nothing here is a stand-in: ./play, the Java machine, the server and the window are those that a player gets. The
 // test sees pixels and files only. Its engine serves to read the save.
@@ -59,8 +61,16 @@ protected:
         clickUntil(kStartButton, "ui_stop.png", kPauseButton);
     }
 
-    // Dishes cross the sight about a third of the time, so of some thirty blind shots several hit.
-    void shootUntilGameOver() { clickUntil(kRightTrigger, "gameover_newgame.png", kRestartButton, 600s); }
+    // Blind shots would not do: each miss jams the guns, and no dishes come while they are jammed.
+    void shootUntilGameOver() {
+        const auto isOver = [this] {
+            if (display_.shows(kDishPink, kRightAimsPath)) {
+                display_.click(kRightTrigger);
+            }
+            return display_.shows("gameover_newgame.png", kRestartButton);
+        };
+        require(isOver, "the game-over screen", 600s);
+    }
 
     void quit() {
         display_.xdotool("key --delay 50 Escape Escape");
@@ -82,12 +92,12 @@ protected:
         require([&] { return display_.shows(picture, place); }, picture, patience);
     }
 
-    void clickUntil(Vec2 target, const std::string& picture, Vec2 place, std::chrono::seconds patience = 120s) {
+    void clickUntil(Vec2 target, const std::string& picture, Vec2 place) {
         const auto isThere = [&] {
             display_.click(target);
             return display_.shows(picture, place);
         };
-        require(isThere, picture, patience);
+        require(isThere, picture);
     }
 
     void require(const std::function<bool()>& condition, const std::string& what,

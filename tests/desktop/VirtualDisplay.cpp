@@ -17,6 +17,7 @@ constexpr int kHeight = 640;
 constexpr int kBytesPerPixel = 4;
 constexpr int kChannelTolerance = 8;
 constexpr int kPercentToMatch = 75;
+constexpr int kPixelsOfASpeck = 10;
 
 bool isAlike(Color a, Color b) {
     return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) <= kChannelTolerance;
@@ -94,6 +95,19 @@ bool VirtualDisplay::shows(const std::string& picture, Vec2 place) const {
         }
     }
     return matching * 100 > opaque * kPercentToMatch;
+}
+
+bool VirtualDisplay::shows(Color color, const Rect& area) const {
+    const std::string seen = frameBuffer();
+    const Vec2 topLeft{area.x, area.y + area.height};
+    const Vec2 bottomRight{area.x + area.width, area.y};
+    int matching = 0;
+    for (int y = row(topLeft); y < row(bottomRight); ++y) {
+        for (int x = column(topLeft); x < column(bottomRight); ++x) {
+            matching += isAlike(color, pixelOf(seen, x, y)) ? 1 : 0;
+        }
+    }
+    return matching > kPixelsOfASpeck;
 }
 
 void VirtualDisplay::click(Vec2 place) const {

@@ -24,6 +24,8 @@ public:
     engine::Image snapshot() const;
     // Whether the asset of that name has its middle there. A little of it may be covered.
     bool shows(const std::string& picture, engine::Vec2 place) const;
+    // Whether there is more than a speck of that colour in the area.
+    bool shows(engine::Color color, const engine::Rect& area) const;
 
     void click(engine::Vec2 place) const;
     void xdotool(const std::string& arguments) const;
