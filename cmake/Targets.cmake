@@ -29,4 +29,7 @@ function(arvendal_tests name)
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES ${ARG_PROPERTIES}
         LABELS "${name}-${ARG_LABEL}"
         ENVIRONMENT "TSAN_OPTIONS=suppressions='${PROJECT_SOURCE_DIR}/tests/tsan-suppressions.txt'")
+    if(ARG_LABEL STREQUAL "threads")
+        add_dependencies(threaded-tests ${name})
+    endif()
 endfunction()

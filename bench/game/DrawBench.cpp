@@ -5,8 +5,8 @@
 #include "backend/SdlRenderer.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/TextField.h"
+#include "fixture/players/Player.h"
 #include "game/TimedGame.h"
-#include "game/players/Player.h"
 
 using namespace engine;
 using namespace backend;

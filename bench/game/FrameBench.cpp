@@ -1,8 +1,8 @@
 // Touches, rules, actions, saves and the draw list: all of a frame but the drawing.
 
 #include "engine/scene/Director.h"
+#include "fixture/players/Player.h"
 #include "game/TimedGame.h"
-#include "game/players/Player.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "Table.h"
-#include "game/GameTest.h"
+#include "fixture/GameTest.h"
 
 // The game of a seasoned player with rivals in the rankings, and a stopwatch that runs only while the game works: not
 // while a player looks at the screen, nor while the server answers.

@@ -2,7 +2,7 @@
 
 #include <mutex>
 
-#include "game/TestServer.h"
+#include "fixture/TestServer.h"
 #include "soak/Dice.h"
 
 // Makes the test's server drop, delay or garble about one reply in five.

@@ -3,7 +3,7 @@
 
 #include "engine/device/UserDefaults.h"
 #include "engine/scene/Director.h"
-#include "game/GameTest.h"
+#include "fixture/GameTest.h"
 #include "shell/state/Purse.h"
 #include "soak/FlakyJava.h"
 #include "soak/FlakyServer.h"

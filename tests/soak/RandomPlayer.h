@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/Geometry.h"
-#include "game/players/Player.h"
+#include "fixture/players/Player.h"
 #include "soak/Dice.h"
 
 class CommonGame;

@@ -9,8 +9,8 @@
 #include <unistd.h>
 
 #include "events/records/RecordStore.h"
-#include "game/GameTest.h"
-#include "game/players/ClayPlayer.h"
+#include "fixture/GameTest.h"
+#include "fixture/players/ClayPlayer.h"
 #include "io/Files.h"
 #include "shell/state/Purse.h"
 #include "soak/Dice.h"

@@ -1,4 +1,4 @@
-#include "game/GameTest.h"
+#include "fixture/GameTest.h"
 #include "results/promotion/HouseAd.h"
 #include "services/RawServer.h"
 

@@ -1,6 +1,6 @@
 #include "BuildSettings.h"
 #include "engine/ui/TextField.h"
-#include "game/PanelTest.h"
+#include "fixture/PanelTest.h"
 #include "io/Files.h"
 #include "services/Endpoints.h"
 #include "services/RawServer.h"

@@ -1,6 +1,7 @@
 #include "engine/resources/TextureCache.h"
 
 #include <future>
+#include <system_error>
 #include <thread>
 
 #include "engine/core/Immortal.h"
@@ -35,10 +36,14 @@ Image orPlaceholder(Image image, const std::string& file) {
 
 // Nobody waits for the thread, so a texture that is never drawn costs the game's thread nothing.
 std::function<Image()> startDecoding(std::string bytes, const std::string& file) {
-    std::packaged_task<Image()> task(
+    const auto task = std::make_shared<std::packaged_task<Image()>>(
         [decoder = device().images, bytes = std::move(bytes)] { return decoder->decode(bytes, ImageFormat::Png); });
-    auto pixels = std::make_shared<std::future<Image>>(task.get_future());
-    std::thread(std::move(task)).detach();
+    auto pixels = std::make_shared<std::future<Image>>(task->get_future());
+    try {
+        std::thread([task] { (*task)(); }).detach();
+    } catch (const std::system_error&) {
+        (*task)();
+    }
     return [pixels, file] { return orPlaceholder(pixels->get(), file); };
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "events/records/PlayRecords.h"
-#include "game/GameTest.h"
-#include "game/players/ArcheryPlayer.h"
+#include "fixture/GameTest.h"
+#include "fixture/players/ArcheryPlayer.h"
 
 // An archery round, arrow by arrow. The tests of the frame that all events share play it too.
 class ArcheryTest : public GameTest {

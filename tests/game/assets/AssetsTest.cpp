@@ -7,7 +7,7 @@
 #include "BuildSettings.h"
 #include "backend/SdlAudio.h"
 #include "engine/resources/FrameCache.h"
-#include "game/GameTest.h"
+#include "fixture/GameTest.h"
 
 namespace fs = std::filesystem;
 

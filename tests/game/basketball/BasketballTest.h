@@ -1,8 +1,8 @@
 #pragma once
 
 #include "events/records/PlayRecords.h"
-#include "game/GameTest.h"
-#include "game/players/BasketballPlayer.h"
+#include "fixture/GameTest.h"
+#include "fixture/players/BasketballPlayer.h"
 
 // A round of basketball, shot by shot. Places are in the court's units.
 class BasketballTest : public GameTest {

@@ -5,8 +5,8 @@
 #include "engine/scene/ProgressBar.h"
 #include "events/clay/AngryGameScene.h"
 #include "events/records/PlayRecords.h"
-#include "game/GameTest.h"
-#include "game/players/ClayPlayer.h"
+#include "fixture/GameTest.h"
+#include "fixture/players/ClayPlayer.h"
 
 class ClayTest : public GameTest {
 protected:

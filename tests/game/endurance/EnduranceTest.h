@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/graphics/Texture.h"
-#include "game/GameTest.h"
-#include "game/players/Player.h"
+#include "fixture/GameTest.h"
+#include "fixture/players/Player.h"
 #include "shell/navigation/HubEntry.h"
 
 // Round after round from the hub and back, to see whether anything piles up.

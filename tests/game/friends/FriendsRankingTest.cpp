@@ -1,7 +1,7 @@
 #include <climits>
 
 #include "BuildSettings.h"
-#include "game/PanelTest.h"
+#include "fixture/PanelTest.h"
 #include "services/facebook/FBConnector.h"
 #include "services/facebook/FBSprite.h"
 #include "shell/navigation/HubEntry.h"

@@ -1,4 +1,4 @@
-#include "game/PanelTest.h"
+#include "fixture/PanelTest.h"
 
 using JsonBox::Object;
 using testing::SizeIs;

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "engine/scene/Director.h"
+#include "fixture/GameTest.h"
 #include "foundation/widgets/DisableTouch.h"
-#include "game/GameTest.h"
 #include "services/server/Kestrand.h"
 #include "shell/common/Messages.h"
 #include "shell/hub/AVIntro.h"

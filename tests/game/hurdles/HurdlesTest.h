@@ -6,9 +6,9 @@
 #include "events/hurdles/runner/Player1.h"
 #include "events/hurdles/track/HurdleMapLayer.h"
 #include "events/records/PlayRecords.h"
-#include "game/GameTest.h"
-#include "game/players/HurdlesPlayer.h"
-#include "game/players/HurdlesSight.h"
+#include "fixture/GameTest.h"
+#include "fixture/players/HurdlesPlayer.h"
+#include "fixture/players/HurdlesSight.h"
 
 class HurdlesTest : public GameTest {
 protected:

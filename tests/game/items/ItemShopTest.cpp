@@ -1,4 +1,4 @@
-#include "game/GameTest.h"
+#include "fixture/GameTest.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;

@@ -1,6 +1,6 @@
 #include "engine/scene/Director.h"
 #include "engine/ui/TextField.h"
-#include "game/GameTest.h"
+#include "fixture/GameTest.h"
 #include "services/server/Kestrand.h"
 #include "shell/options/PlayerName.h"
 

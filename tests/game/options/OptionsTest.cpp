@@ -1,7 +1,7 @@
 #include <cstdlib>
 
 #include "engine/ui/TextField.h"
-#include "game/GameTest.h"
+#include "fixture/GameTest.h"
 #include "services/server/Kestrand.h"
 
 using namespace engine;

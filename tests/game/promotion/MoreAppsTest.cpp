@@ -1,6 +1,6 @@
 #include <climits>
 
-#include "game/PanelTest.h"
+#include "fixture/PanelTest.h"
 
 using JsonBox::Object;
 using testing::ElementsAre;

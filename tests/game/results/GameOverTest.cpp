@@ -1,6 +1,6 @@
 #include "events/records/PlayRecords.h"
 #include "events/records/RecordStore.h"
-#include "game/GameTest.h"
+#include "fixture/GameTest.h"
 #include "results/rankings/RankingRows.h"
 #include "shell/common/Messages.h"
 #include "shell/navigation/HubEntry.h"

@@ -1,6 +1,6 @@
 #include <set>
 
-#include "game/GameTest.h"
+#include "fixture/GameTest.h"
 
 using namespace engine;
 

@@ -1,6 +1,6 @@
 #include <climits>
 
-#include "game/PanelTest.h"
+#include "fixture/PanelTest.h"
 #include "shell/navigation/HubEntry.h"
 
 using namespace engine;

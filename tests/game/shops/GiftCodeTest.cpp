@@ -1,7 +1,7 @@
 #include <climits>
 
 #include "engine/ui/TextField.h"
-#include "game/PanelTest.h"
+#include "fixture/PanelTest.h"
 
 using namespace engine;
 

@@ -1,7 +1,7 @@
 #include <cstdlib>
 
 #include "events/records/RecordStore.h"
-#include "game/GameTest.h"
+#include "fixture/GameTest.h"
 
 using PlayState = GameTest;
 

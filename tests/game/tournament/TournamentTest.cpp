@@ -1,11 +1,11 @@
 #include <set>
 
 #include "events/records/PlayRecords.h"
-#include "game/GameTest.h"
-#include "game/players/ArcheryPlayer.h"
-#include "game/players/BasketballPlayer.h"
-#include "game/players/ClayPlayer.h"
-#include "game/players/HurdlesPlayer.h"
+#include "fixture/GameTest.h"
+#include "fixture/players/ArcheryPlayer.h"
+#include "fixture/players/BasketballPlayer.h"
+#include "fixture/players/ClayPlayer.h"
+#include "fixture/players/HurdlesPlayer.h"
 #include "shell/common/Messages.h"
 
 using testing::ElementsAre;
