@@ -10,7 +10,7 @@ set(ARVENDAL_FACEBOOK_APP_ID "arvendal" CACHE STRING "What the game is called on
 set(ARVENDAL_INVITE_LINK "https://arvendal.example/" CACHE STRING "Where an invitation leads")
 set(ARVENDAL_INVITE_PICTURE_LINK "https://arvendal.example/icon.png" CACHE STRING "The picture of an invitation")
 set(ARVENDAL_REVIEW_LINK "https://arvendal.example/review" CACHE STRING "The game's page in its store")
-set(ARVENDAL_MORE_APPS_LINK "https://arvendal.example/more" CACHE STRING "The page of its maker's other apps")
+set(ARVENDAL_MORE_APPS_LINK "" CACHE STRING "The page of its maker's other apps, if there is one")
 
 foreach(key IN ITEMS ARVENDAL_STORE_KEY ARVENDAL_SERVER_KEY)
     string(LENGTH "${${key}}" length)

@@ -66,7 +66,8 @@ final class HostChecks {
         SocialNetwork later = SocialNetwork.ofSamples(folder);
         later.logIn();
         expect(List.of("sample-request-1", "sample-request-3"), members(later.requests(), "id"));
-        expect(List.of("778000", "512300", "300000", "266400", "120500", "38200", "-1", "-1"),
+        expect(List.of("778000", "512300", "300000", "266400", "120500", "38200", "35600", "31900", "27400", "22800",
+                        "19100", "15300", "12700", "9800", "6400", "3100", "-1", "-1", "-1", "-1"),
                 members(later.scores(), "score"));
     }
 

@@ -59,7 +59,10 @@ public abstract class RVActivityBase {
     }
 
     public void showMoreApps() {
-        Browser.open(BuildSettings.MORE_APPS_LINK);
+        // The game asks for this by itself whenever its own list is empty, so a build with no such page opens nothing.
+        if (!BuildSettings.MORE_APPS_LINK.isEmpty()) {
+            Browser.open(BuildSettings.MORE_APPS_LINK);
+        }
     }
 
     public void showReview() {
