@@ -46,9 +46,9 @@ TEST_F(Header, GivesOneHeartPerTenMinutesUpToFive) {
         const char* label;
     };
     openHub();
-    for (const Case& c : {Case{2, 540, 2, "01:00"}, Case{2, 541, 2, "00:59"}, Case{2, 599, 2, "00:01"},
-                          Case{2, 600, 3, "10:00"}, Case{1, 1300, 3, "08:20"}, Case{3, 1300, 5, "5"},
-                          Case{4, 1300, 5, "5"}, Case{6, 1300, 6, "6"}}) {
+    for (const Case& c :
+         {Case{2, 540, 2, "01:00"}, Case{2, 541, 2, "00:59"}, Case{2, 599, 2, "00:01"}, Case{2, 600, 3, "10:00"},
+          Case{1, 1300, 3, "08:20"}, Case{3, 1300, 5, "5"}, Case{4, 1300, 5, "5"}, Case{6, 1300, 6, "6"}}) {
         SCOPED_TRACE(Message() << c.hearts << " hearts, " << c.secondsAway << " s");
         saveData->setKeyValue(savekey::kHearts, c.hearts);
         saveData->setKeyValue(savekey::kHeartBaseTime, hub().getCurrentTime_s() - c.secondsAway);

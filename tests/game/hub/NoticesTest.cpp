@@ -13,9 +13,8 @@ constexpr const char* kAdLink = "https://example.com/sample-ad";
 class Notices : public HubTest {
 protected:
     // Changes one member of the demonstration's advertisement.
-    void openWithAd(const std::string& member = "unused", const std::function<JsonBox::Value()>& value = [] {
-        return "";
-    }) {
+    void openWithAd(
+        const std::string& member = "unused", const std::function<JsonBox::Value()>& value = [] { return ""; }) {
         server().useDemoContent();
         server().tamper("getrequests", [=](JsonBox::Object& answer) {
             JsonBox::Array list = answer["list"].getArray();
