@@ -28,7 +28,7 @@ void Wind::rollInFever(int feverShots) {
 
 void Wind::drift() {
     value_ = std::clamp(value_ + withRandomSign(drawBelow(2)), -kStrongest, kStrongest);
-    RV::RVLog("wind = %", value_);
+    RV::RVLog("wind = %d", value_);
 }
 
 int withRandomSign(int value) {
