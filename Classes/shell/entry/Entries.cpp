@@ -6,8 +6,9 @@
 #include "BuildSettings.h"
 #include "backend/Desktop.h"
 #include "engine/core/Immortal.h"
+#include "engine/core/Log.h"
 #include "engine/scene/Director.h"
-#include "foundation/text/RVLog.h"
+#include "foundation/text/RV_Util.h"
 #include "jni/Guarded.h"
 #include "jni/Strings.h"
 #include "services/Endpoints.h"
@@ -18,7 +19,7 @@ using namespace engine;
 
 namespace {
 
-constexpr float kDesignHeight = 320;
+constexpr double kDesignHeight = 320;
 constexpr const char* kHostException = "arvendal/host/HostException";
 
 std::optional<backend::Desktop>& desktop() {
@@ -33,9 +34,11 @@ void takeSurface(int width, int height) {
         return;
     }
     const float ratio = static_cast<float>(width) / static_cast<float>(height);
-    RV::RVLog("% %", width, height);
-    RV::RVLog("%", ratio);
-    director.setView({std::trunc(ratio * kDesignHeight), kDesignHeight});
+    log(RV_Util::stringWithFormat("%d %d", width, height));
+    log(RV_Util::stringWithFormat("%f", static_cast<double>(ratio)));
+    // The ratio is single precision and the product double: 1152 x 640 gives 575 points, not 576.
+    const auto designWidth = static_cast<float>(std::trunc(ratio * kDesignHeight));
+    director.setView({designWidth, static_cast<float>(kDesignHeight)});
     director.start(std::make_unique<GameApplication>());
 }
 
