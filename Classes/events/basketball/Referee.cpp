@@ -112,8 +112,7 @@ void Referee::drainFever() {
 
 void Referee::onZeroArea() {
     feverComing_ = false;
-    playSound("se_crowd01.mp3");
-    scene_.fever().enter();
+    scene_.fever().enter("se_crowd01.mp3");
     info_.phaseGoals = 0;
     court_.coins().open();
 }

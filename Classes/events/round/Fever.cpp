@@ -14,8 +14,11 @@ Fever::Fever(Node& parent, const Placement& gauge, RoundClock& clock)
     }
 }
 
-void Fever::enter() {
+void Fever::enter(const char* cheer) {
     playSound("RetroSpace.mp3");
+    if (cheer != nullptr) {
+        playSound(cheer);
+    }
     playSound("fever.mp3");
     on_ = true;
     clock_.pauseStopWatch2();

@@ -16,7 +16,8 @@ public:
     Fever(engine::Node& parent, const Placement& gauge, RoundClock& clock);
 
     bool isOn() const { return on_; }
-    void enter();
+    // A cheer of the event's own comes between the music and the fever's call.
+    void enter(const char* cheer = nullptr);
     void leave();
     // The gauge is full, and neither a fever nor the end of the round stands in the way of a new one.
     bool isDue() const;
