@@ -54,8 +54,9 @@ std::string iconAddress(const JsonBox::Value& entry) {
     return entry["iconimg"].getString() + RV_Util::stringWithFormat("=s%d-c", pixels);
 }
 
-int rewardOf(const JsonBox::Value& entry) {
-    return std::max(toInt(entry["reward"].getString()), 0);
+// A reward that is no amount pays nothing.
+int rewardOf(const JsonBox::Value& userdata) {
+    return std::max(toInt(userdata["reward"].getString()), 0);
 }
 
 int totalReward(const JsonBox::Array& rewards) {
@@ -112,7 +113,7 @@ void MoreApps::addRow(std::size_t row, const JsonBox::Value& entry) {
     back_->addChild(fittedLabel(entry["title"].getString(), 20, kTextColor, kTextWidth), inRow(row, {62, 9}), kTextZ);
     back_->addChild(fittedLabel(entry["descript"].getString(), 12, kTextColor, kTextWidth), inRow(row, {62, -13}),
                     kTextZ);
-    auto* reward = create<BitmapLabel>("+" + std::to_string(rewardOf(entry)), "moreapps.fnt");
+    auto* reward = create<BitmapLabel>("+" + entry["reward"].getString(), "moreapps.fnt");
     shrinkToWidth(*reward, kRewardWidth);
     back_->addChild(reward, inRow(row, {228, -6}), kTextZ);
 }

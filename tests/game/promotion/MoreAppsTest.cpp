@@ -66,11 +66,11 @@ TEST_F(MoreAppsList, OpensStorePagesAndPaysTheirRewardsOnce) {
     EXPECT_THAT(java().calls("showMoreApps"), IsEmpty());
 }
 
-TEST_F(MoreAppsList, ShowsARewardThatIsNoAmountAsTheNothingThatItWouldPay) {
+TEST_F(MoreAppsList, ShowsEachRewardAsTheServerWritesIt) {
     openHub();
-    answerWith("getcpilist", R"({"state": "ok", "list": [{"reward": "lots"}, {"reward": "-5"}]})");
+    answerWith("getcpilist", R"({"state": "ok", "list": [{"reward": "250"}, {"reward": "-5"}, {}]})");
     openList();
-    EXPECT_THAT(screen::textsIn("moreapps.fnt"), ElementsAre("+0", "+0"));
+    EXPECT_THAT(screen::textsIn("moreapps.fnt"), ElementsAre("+250", "+-5", "+"));
 }
 
 TEST_F(MoreAppsList, FallsBackToTheStoresOwnPageWhenThereIsNothingToShow) {
