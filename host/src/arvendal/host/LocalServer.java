@@ -52,7 +52,8 @@ final class LocalServer extends Thread {
         try {
             process.getOutputStream().close();
             if (!process.waitFor(SECONDS_TO_END, TimeUnit.SECONDS)) {
-                process.destroyForcibly();
+                // A kill is not instant either: the host leaves no process behind.
+                process.destroyForcibly().waitFor(SECONDS_TO_END, TimeUnit.SECONDS);
             }
         } catch (IOException | InterruptedException failure) {
             process.destroyForcibly();
@@ -64,10 +65,17 @@ final class LocalServer extends Thread {
         try {
             process = new ProcessBuilder(command).redirectErrorStream(true).start();
             BufferedReader output = process.inputReader();
-            String line = output.readLine();
-            if (line == null || !line.startsWith(GREETING)) {
-                throw new IOException(line == null ? "it ended without a word" : line);
+            // A warning may come first, such as one that the disk is full and nothing more is saved.
+            List<String> warnings = new ArrayList<>();
+            String line;
+            while ((line = output.readLine()) != null && !line.startsWith(GREETING)) {
+                warnings.add(line);
             }
+            if (line == null) {
+                String last = warnings.isEmpty() ? "it ended without a word" : warnings.get(warnings.size() - 1);
+                throw new IOException(last);
+            }
+            warnings.forEach(System.err::println);
             url.complete(line.substring(GREETING.length()));
             while ((line = output.readLine()) != null) {
                 System.err.println(line);
