@@ -2,6 +2,7 @@
 
 #include "events/hurdles/view/CourseLayout.h"
 #include "events/records/PlayRecords.h"
+#include "events/round/Dice.h"
 #include "events/round/ItemParade.h"
 #include "events/round/Opening.h"
 #include "events/round/Round.h"
@@ -18,6 +19,10 @@ using HWPauseLayer = EventPauseLayer<HurdleShop>;
 constexpr ParadeIcons kItemIcons{.item1 = "item_highhurdle1_1.png", .item2 = "item_wideview1_1.png"};
 // The track rushes on to where a fallen runner comes back.
 constexpr float kRushFactor = 6;
+constexpr float kRandomSoundInterval = 1;
+// In seconds: 20 to 29.
+constexpr int kShortestRandomWait = 20;
+constexpr int kRandomWaitSpread = 10;
 
 }  // namespace
 
@@ -49,6 +54,8 @@ void GameScene::onTransitionEnded() {
     hwplay->elapsed = 0;
     initHurdleMapAndPlayer();
     setBackground();
+    schedule(
+        "randomSound", [this](float) { randomSound(); }, kRandomSoundInterval);
     setTouchEnabled(true);
     playOpening(*this, [this] { finishGo(); });
     paradeItems(*this, kItemIcons);
@@ -62,6 +69,15 @@ void GameScene::initHurdleMapAndPlayer() {
     gameLayer_->addChild(map_.get());
     // He has no footing yet. He lands in the second step, and that starts his stride.
     gameLayer_->addChild(runner_.get(), {HWGameInformation::kRunnerX, static_cast<float>(map_->getFirstAttitude())});
+}
+
+// The crowd's call at a random moment was never given a sound: only the draws of its waits remain, and they keep their
+// place in the round's sequence.
+void GameScene::randomSound() {
+    if (secondsToRandomSound_ <= 0) {
+        secondsToRandomSound_ = kShortestRandomWait + drawBelow(kRandomWaitSpread);
+    }
+    --secondsToRandomSound_;
 }
 
 void GameScene::finishGo() {

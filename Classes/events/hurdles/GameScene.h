@@ -35,6 +35,7 @@ private:
     void onTransitionEnded() final;
     void initHurdleMapAndPlayer();
     void finishGo();
+    void randomSound();
 
     void gameTest();
     void moveMap();
@@ -65,4 +66,5 @@ private:
     FallRules falls_;
 
     bool inputBlocked_ = true;
+    int secondsToRandomSound_ = 0;
 };

@@ -120,7 +120,16 @@ TEST_F(HurdlesRunner, FallsOffTheEndAndIsThrownBackWithoutAScore) {
     ASSERT_TRUE(runUntil([] { return runner().hasAny(Player1::NORMAL); }));
     EXPECT_EQ(heard("normaljump.mp3"), 0);
     EXPECT_EQ(hwplay->score, 0);
-    wait(0.65F);
+    // Wherever the track leads him next, the camera comes to rest with him on his line.
+    float lastHeight = 0;
+    ASSERT_TRUE(runUntil(
+        [&] {
+            const float height = HurdlesSight::look().runner.y;
+            const bool still = height == lastHeight && runner().hasAny(Player1::NORMAL);
+            lastHeight = height;
+            return still;
+        },
+        120));
     EXPECT_NEAR(HurdlesSight::look().runner.y, 120, 0.01) << "the camera has followed";
 }
 
