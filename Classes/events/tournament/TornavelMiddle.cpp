@@ -65,10 +65,10 @@ void TornavelMiddle::updateWeeklyAndMaxScore() {
 }
 
 void TornavelMiddle::addPanels() {
-    rankingPanel_ = addChild(create<Sprite>("tornavel_round_back.png"), kRankingPanelPlace + kBelow, 3);
+    rankingPanel_ = addChild(create<Sprite>("tornavel_round_back.png"), kRankingPanelPlace + kBelow);
     marker_ = rankingPanel_->addChild(create<PercentileMarker>(kBarY), 2);
 
-    scorePanel_ = addChild(create<Sprite>("tornavel_round_scoreback.png"), kScorePanelPlace + kAside, 3);
+    scorePanel_ = addChild(create<Sprite>("tornavel_round_scoreback.png"), kScorePanelPlace + kAside);
     const auto addFigure = [&](int figure, float y) {
         auto* label =
             scorePanel_->addChild(create<BitmapLabel>(std::to_string(figure), "gameover_score1.fnt"), {76, y}, 2);
@@ -82,7 +82,7 @@ void TornavelMiddle::addPanels() {
 }
 
 void TornavelMiddle::addButtons() {
-    menu_ = addChild(create<Menu>(), 3);
+    menu_ = addChild(create<Menu>());
     homeButton_ =
         menu_->addChild(create<ImageMenuItem>("gameover_home.png", [this] { HOME(); }), kHomePlace + kAside, 2);
     nextButton_ =
