@@ -34,6 +34,7 @@ TEST_F(WorldRecords, ShowEachGamesRankingUnderItsTitle) {
         screenshot("records-" + titles.at(game));
         EXPECT_TRUE(screen::shows("worldrecord_" + titles.at(game) + ".png"));
         EXPECT_EQ(screen::textsIn("rankscore.fnt").at(0), answer["list"].getArray().at(0)["score"].toString());
+        EXPECT_THAT(screen::textsIn("main1.fnt"), testing::Contains(answer["alluser"].toString()));
         EXPECT_FALSE(screen::shows("loading.png"));
 
         tapPicture("main_exit.png");
