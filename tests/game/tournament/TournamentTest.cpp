@@ -6,6 +6,7 @@
 #include "fixture/players/BasketballPlayer.h"
 #include "fixture/players/ClayPlayer.h"
 #include "fixture/players/HurdlesPlayer.h"
+#include "services/server/Kestrand.h"
 #include "shell/common/Messages.h"
 
 using testing::ElementsAre;
@@ -132,6 +133,26 @@ TEST_F(Tournament, CountsEachEventOnceThroughARetryAndAnEarlyWayHome) {
     awaitGameOver();
     EXPECT_EQ(reported(server().answered("getscores").back()), total);
     EXPECT_EQ(storedInt(savekey::kExp), std::min(5, static_cast<int>(std::pow(last, 0.75) / 1000)));
+}
+
+TEST_F(Tournament, TakesItsReportAlongWhenTheIntermissionGoes) {
+    start();
+    server().fail("getscores");
+    playEvent();
+    wait(1);
+    ASSERT_TRUE(screen::reads(message::kScoreNotReported));
+    server().mend("getscores");
+    server().setHolding(true);
+    tapText("RETRY");
+    ASSERT_TRUE(kestrand->hasPendingCommands());
+
+    // Under the address sanitizer a reply that reached the intermission after it is gone would be a use after free.
+    show(engine::create<engine::Node>());
+    server().setHolding(false);
+    ASSERT_TRUE(kestrand->waitUntilAnswered(std::chrono::seconds(5)));
+    step(2);
+    EXPECT_FALSE(kestrand->hasPendingCommands());
+    EXPECT_EQ(audio().timesPlayed("scoring1.mp3") + audio().timesPlayed("scoring2.mp3"), 0) << "the total was counted";
 }
 
 TEST_F(Tournament, OffersNoRestartInItsPause) {
