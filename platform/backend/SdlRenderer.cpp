@@ -130,20 +130,29 @@ void SdlRenderer::drawBatch(const DrawList::Batch& batch) {
     if (texture) {
         SDL_SetTextureBlendMode(texture, blendMode(batch.blend));
     }
-    setClip(batch.clip);
+    if (!setClip(batch.clip)) {
+        return;
+    }
     SDL_RenderGeometry(renderer_.get(), texture, &vertices_[batch.firstQuad * DrawList::kVerticesPerQuad],
                        static_cast<int>(batch.quadCount * DrawList::kVerticesPerQuad), quadIndices_.data(),
                        static_cast<int>(batch.quadCount * kIndicesPerQuad));
 }
 
-void SdlRenderer::setClip(const std::optional<Rect>& clip) {
+// A batch whose clip lies wholly off the screen would show nothing, so it is not drawn at all.
+bool SdlRenderer::setClip(const std::optional<Rect>& clip) {
     if (!clip) {
         SDL_RenderSetClipRect(renderer_.get(), nullptr);
-        return;
+        return true;
     }
     const int height = pixels(clip->height);
     const SDL_Rect box{pixels(clip->x), pixels(screen_.height) - pixels(clip->y) - height, pixels(clip->width), height};
-    SDL_RenderSetClipRect(renderer_.get(), &box);
+    const SDL_Rect screen{0, 0, pixels(screen_.width), pixels(screen_.height)};
+    SDL_Rect visible{};
+    if (SDL_IntersectRect(&box, &screen, &visible) == SDL_FALSE) {
+        return false;
+    }
+    SDL_RenderSetClipRect(renderer_.get(), &visible);
+    return true;
 }
 
 SDL_Texture* SdlRenderer::uploaded(const Texture& texture) {

@@ -25,7 +25,8 @@ public:
 private:
     void convertVertices(const engine::DrawList& list);
     void drawBatch(const engine::DrawList::Batch& batch);
-    void setClip(const std::optional<engine::Rect>& clip);
+    // Answers whether anything can show through the clip.
+    bool setClip(const std::optional<engine::Rect>& clip);
     SDL_Texture* uploaded(const engine::Texture& texture);
     SDL_BlendMode blendMode(engine::Blend blend) const;
     SDL_FPoint logicalPoint(engine::Vec2 point) const;
