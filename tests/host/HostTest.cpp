@@ -45,11 +45,13 @@ public:
         return "./java -Darvendal.data='" + writableFolder() + subfolder + "' -jar arvendal-host.jar";
     }
 
+    // The checks draw through OpenGL with no display, as a player's window draws.
     void expectSilentCheck(const std::string& name) {
-        const auto [status, output] = run(
-            "SDL_VIDEODRIVER=dummy timeout 120 ./java -Xcheck:jni -cp arvendal-host.jar:tests/arvendal_host_checks.jar "
-            "arvendal.host.HostChecks " +
-            name + " '" + writableFolder() + "'");
+        const auto [status, output] =
+            run("SDL_VIDEODRIVER=offscreen timeout 120 ./java -Xcheck:jni -cp "
+                "arvendal-host.jar:tests/arvendal_host_checks.jar "
+                "arvendal.host.HostChecks " +
+                name + " '" + writableFolder() + "'");
         EXPECT_EQ(status, 0);
         EXPECT_EQ(output, "");
     }
