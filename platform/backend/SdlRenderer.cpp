@@ -126,12 +126,12 @@ void SdlRenderer::convertVertices(const DrawList& list) {
 }
 
 void SdlRenderer::drawBatch(const DrawList::Batch& batch) {
+    if (!setClip(batch.clip)) {
+        return;
+    }
     SDL_Texture* texture = batch.texture ? uploaded(*batch.texture) : nullptr;
     if (texture) {
         SDL_SetTextureBlendMode(texture, blendMode(batch.blend));
-    }
-    if (!setClip(batch.clip)) {
-        return;
     }
     SDL_RenderGeometry(renderer_.get(), texture, &vertices_[batch.firstQuad * DrawList::kVerticesPerQuad],
                        static_cast<int>(batch.quadCount * DrawList::kVerticesPerQuad), quadIndices_.data(),
