@@ -71,8 +71,8 @@ void GameScene::initHurdleMapAndPlayer() {
     gameLayer_->addChild(runner_.get(), {HWGameInformation::kRunnerX, static_cast<float>(map_->getFirstAttitude())});
 }
 
-// The crowd's call at a random moment was never given a sound: only the draws of its waits remain, and they keep their
-// place in the round's sequence.
+// The crowd's call at a random moment has no sound. Only the draws of its waits are kept, in their place among the
+// round's draws.
 void GameScene::randomSound() {
     if (secondsToRandomSound_ <= 0) {
         secondsToRandomSound_ = kShortestRandomWait + drawBelow(kRandomWaitSpread);

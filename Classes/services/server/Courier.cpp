@@ -13,7 +13,7 @@ constexpr HttpClient::Options kTransfer{
     .userAgent = "Kestrand-agent/1.0", .timeout = std::chrono::seconds(11), .maxBodyBytes = std::size_t{1} << 20};
 
 constexpr int kStaleAccountError = 9999;
-// How often one batch is sent again for a renewed token, and how many stale-account replies in a row are.
+// How often one batch is sent again for a renewed token, and how many stale-account replies in a row are sent again.
 constexpr int kMaxResends = 4;
 
 }  // namespace
