@@ -1,15 +1,15 @@
 #include "http/GameServer.h"
 
+#include <memory>
 #include <stdexcept>
-#include <thread>
 
-#include <fcntl.h>
 #include <httplib.h>
 #include <sys/socket.h>
-#include <unistd.h>
 
 #include "BuildSettings.h"
+#include "http/HeldRequest.h"
 #include "http/Pictures.h"
+#include "http/Reception.h"
 #include "io/Files.h"
 
 namespace server {
@@ -32,6 +32,15 @@ void allowQuickRestart(socket_t socket) {
     ::setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
 }
 
+// The library's pool, which must be shut down, once, before it goes.
+class Workers final : public httplib::ThreadPool {
+public:
+    Workers() : ThreadPool(CPPHTTPLIB_THREAD_POOL_COUNT) {}
+    Workers(const Workers&) = delete;
+    Workers& operator=(const Workers&) = delete;
+    ~Workers() override { shutdown(); }
+};
+
 }  // namespace
 
 class GameServer::Http final : private httplib::Server {
@@ -43,15 +52,15 @@ public:
           requestFilter_(std::move(options.requestFilter)) {
         configure();
         open(options.port);
-        thread_ = std::thread([this] { listen_after_bind(); });
+        const auto handOn = [this](Socket connection, std::string request) {
+            enqueue(std::move(connection), std::move(request));
+        };
+        reception_ =
+            std::make_unique<Reception>(listener_.get(), Reception::Options{.maxBodyBytes = kMaxBodyBytes}, handOn);
     }
 
-    // The library's stop() is lost when it comes before the thread is accepting. Shutting the socket always works.
-    ~Http() override {
-        ::shutdown(listener_, SHUT_RDWR);
-        thread_.join();
-        ::close(listener_);
-    }
+    // The reception goes first, and the requests that have arrived are answered before the workers go.
+    ~Http() override = default;
 
     int port() const { return port_; }
 
@@ -63,10 +72,7 @@ public:
 private:
     void configure() {
         set_socket_options(allowQuickRestart);
-        set_tcp_nodelay(true);
         set_payload_max_length(kMaxBodyBytes);
-        // An idle connection would hold one of the few worker threads, and hold up the end.
-        set_keep_alive_max_count(1);
         set_pre_routing_handler([this](const auto& request, auto& response) { return route(request, response); });
         Post(".*", [this](const auto& request, auto& response, const httplib::ContentReader& reader) {
             serveBatch(request, response, reader);
@@ -80,12 +86,24 @@ private:
             const std::string reason = errno == EADDRINUSE ? "the port is in use" : "the address is not available";
             throw std::runtime_error("cannot listen on " + host_ + " port " + std::to_string(port) + ": " + reason);
         }
-        // The library closes its own descriptor whenever it stops accepting, so we keep another.
-        listener_ = ::fcntl(svr_sock_, F_DUPFD_CLOEXEC, 0);
-        // It also queues only five connections, and a list of friends asks for more pictures than that at once.
-        if (listener_ < 0 || ::listen(listener_, SOMAXCONN) != 0) {
+        // The connections are taken by the reception, not by the library.
+        listener_ = Socket(svr_sock_.exchange(INVALID_SOCKET));
+        // The library queues only five, and a list of friends asks for more pictures than that at once.
+        if (::listen(listener_.get(), SOMAXCONN) != 0) {
             throw std::system_error(errno, std::generic_category(), "cannot listen");
         }
+    }
+
+    void enqueue(Socket connection, std::string request) {
+        auto held = std::make_shared<HeldRequest>(std::move(connection), std::move(request));
+        workers_.enqueue([this, held] { answer(*held); });
+    }
+
+    // One request to a connection: a worker is never left waiting for a client's next one.
+    void answer(HeldRequest& request) {
+        bool closed = false;
+        process_request(request, true, closed, nullptr);
+        ::shutdown(request.socket(), SHUT_RDWR);
     }
 
     // Anything but a batch is answered here, before the library would read a body of any length.
@@ -135,8 +153,9 @@ private:
     const std::string pictures_;
     const RequestFilter requestFilter_;
     int port_ = 0;
-    int listener_ = -1;
-    std::thread thread_;
+    Socket listener_;
+    Workers workers_;
+    std::unique_ptr<Reception> reception_;
 };
 
 GameServer::GameServer(Options options) : http_(std::make_unique<Http>(std::move(options))) {}

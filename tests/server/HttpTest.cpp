@@ -50,6 +50,58 @@ TEST(ServerHttp, ServesOnAfterOversizedAndBrokenRequests) {
     EXPECT_EQ(rowsOf(ann.records()), "1 *Ann 100");
 }
 
+// Clients that send a byte a second, half of them into their heads and half into a body larger than any batch.
+class Tricklers final {
+public:
+    Tricklers(int port, int count) {
+        for (int index = 0; index < count; ++index) {
+            const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+            const sockaddr_in address{.sin_family = AF_INET,
+                                      .sin_port = htons(static_cast<std::uint16_t>(port)),
+                                      .sin_addr = {htonl(INADDR_LOOPBACK)}};
+            ::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+            sockets_.push_back(socket);
+        }
+        trickle_ = std::jthread([this](const std::stop_token& stop) {
+            for (int second = 0; !stop.stop_requested(); ++second) {
+                for (std::size_t index = 0; index < sockets_.size(); ++index) {
+                    const std::string head =
+                        index % 2 == 0 ? "P"
+                                       : (second == 0 ? loopback::kBatchHead + "Content-Length: 100000\r\n\r\n" : "x");
+                    ::send(sockets_[index], head.data(), head.size(), MSG_NOSIGNAL);
+                }
+                std::this_thread::sleep_for(std::chrono::seconds(1));
+            }
+        });
+    }
+
+    ~Tricklers() {
+        trickle_ = {};
+        std::ranges::for_each(sockets_, ::close);
+    }
+
+    Tricklers(const Tricklers&) = delete;
+    Tricklers& operator=(const Tricklers&) = delete;
+
+private:
+    std::vector<int> sockets_;
+    std::jthread trickle_;
+};
+
+TEST(ServerHttp, AnswersAPlayerWhileHundredsOfClientsTrickleAndAfterThey) {
+    const GameServer gameServer({});
+    // Far less than a trickler's request could take, far more than a player's takes.
+    TestPlayer player{loopback::to(gameServer.port(), std::chrono::seconds(5))};
+    {
+        const Tricklers tricklers(gameServer.port(), 200);
+        for (int second = 0; second < 8; ++second) {
+            EXPECT_EQ(player.ask("timestamp")["state"], "ok") << second;
+            std::this_thread::sleep_for(std::chrono::seconds(1));
+        }
+    }
+    EXPECT_EQ(player.ask("timestamp")["state"], "ok");
+}
+
 TEST(ServerHttp, ServesThePicturesThatTheContentNamesAndNoOtherFile) {
     const ScratchFolder folder;
     for (const char* name : {"ad.png", "face.png", "secret.png"}) {

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <string>
 
 #include <netinet/in.h>
 #include <sys/socket.h>
+#include <sys/time.h>
 #include <unistd.h>
 
 #include "protocol/Service.h"
@@ -12,9 +14,12 @@
 // HTTP by hand, so that a test can send what no client library would.
 namespace loopback {
 
-// Sends the bytes and reads until the server hangs up. The status is 0 when no reply came.
-inline server::Reply roundTrip(int port, const std::string& request) {
+// Sends the bytes and reads until the server hangs up, or for as long as the patience lasts when one is given. The
+// status is 0 when no reply came.
+inline server::Reply roundTrip(int port, const std::string& request, std::chrono::seconds patience = {}) {
     const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const timeval wait{.tv_sec = patience.count(), .tv_usec = 0};
+    ::setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
     const sockaddr_in address{.sin_family = AF_INET,
                               .sin_port = htons(static_cast<std::uint16_t>(port)),
                               .sin_addr = {htonl(INADDR_LOOPBACK)}};
@@ -41,12 +46,12 @@ inline server::Reply get(int port, const std::string& path) {
 inline const std::string kBatchHead =
     "POST /command/4/arvendal HTTP/1.1\r\nHost: arena:81\r\nContent-Type: application/x-www-form-urlencoded\r\n";
 
-inline server::Reply post(int port, const std::string& body) {
-    return roundTrip(port, kBatchHead + "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body);
+inline server::Reply post(int port, const std::string& body, std::chrono::seconds patience = {}) {
+    return roundTrip(port, kBatchHead + "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body, patience);
 }
 
-inline auto to(int port) {
-    return [port](const std::string& body) { return post(port, body); };
+inline auto to(int port, std::chrono::seconds patience = {}) {
+    return [port, patience](const std::string& body) { return post(port, body, patience); };
 }
 
 }  // namespace loopback
