@@ -13,6 +13,8 @@
 namespace io {
 namespace {
 
+namespace fs = std::filesystem;
+
 constexpr std::size_t kReadChunkBytes = 16384;
 constexpr const char* kDraftMark = ".draft-";
 
@@ -32,6 +34,11 @@ public:
 private:
     int number_;
 };
+
+bool exists(const std::string& path) {
+    std::error_code error;
+    return fs::exists(fs::symlink_status(path, error));
+}
 
 bool writeAll(const Descriptor& file, std::string_view bytes) {
     while (!bytes.empty()) {
@@ -80,7 +87,6 @@ bool replaceFile(const std::string& path, std::string_view content, Sync sync) {
 }
 
 void removeDrafts(const std::string& path) {
-    namespace fs = std::filesystem;
     std::error_code error;
     const fs::path stem = fs::absolute(path + kDraftMark, error);
     for (fs::directory_iterator entry(stem.parent_path(), error); entry != end(entry); entry.increment(error)) {
@@ -88,6 +94,22 @@ void removeDrafts(const std::string& path) {
             ::unlink(entry->path().c_str());
         }
     }
+}
+
+bool hasContent(const std::string& path) {
+    std::error_code error;
+    return exists(path) && !(fs::is_regular_file(path, error) && fs::is_empty(path, error));
+}
+
+bool setAside(const std::string& path, std::string_view mark) {
+    const std::string stem = path + std::string(mark);
+    std::string name = stem;
+    for (int number = 2; exists(name); ++number) {
+        name = stem + std::to_string(number);
+    }
+    std::error_code error;
+    fs::rename(path, name, error);
+    return !error || error == std::errc::no_such_file_or_directory;
 }
 
 }  // namespace io

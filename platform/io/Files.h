@@ -18,4 +18,11 @@ bool replaceFile(const std::string& path, std::string_view content, Sync sync = 
 // A process that dies while replacing the file leaves its draft beside it. Whoever keeps the file calls this at start.
 void removeDrafts(const std::string& path);
 
+// Whether the path holds anything but an empty regular file: what cannot be read there may still be worth keeping.
+bool hasContent(const std::string& path);
+
+// Renames whatever the path holds to the path followed by the mark, or by the mark and 2, 3 and so on, never over what
+// was set aside before. Answers whether the path is free now.
+bool setAside(const std::string& path, std::string_view mark);
+
 }  // namespace io
