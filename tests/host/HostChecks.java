@@ -17,6 +17,7 @@ final class HostChecks {
                 case "session" -> session(folder);
                 case "network" -> network(new DataFolder(folder));
                 case "facts" -> facts(new DataFolder(folder));
+                case "device-id" -> deviceId(new DataFolder(folder));
                 default -> throw new AssertionError("no such check");
             }
         } catch (AssertionError | RuntimeException | LinkageError failure) {
@@ -85,6 +86,11 @@ final class HostChecks {
         for (String link : List.of("", "file:///etc/passwd", "javascript:x()", "--help", "http:x", "http://a b")) {
             expect(false, Browser.isWebAddress(link));
         }
+    }
+
+    /** Reads the device id back, or makes one anew. */
+    private static void deviceId(DataFolder folder) {
+        expect(true, new FBConnectorBase(folder, SocialNetwork.none()).getUDID().matches("[0-9a-f-]{36}"));
     }
 
     private static String stored(DataFolder folder, String key) {
