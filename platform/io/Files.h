@@ -9,7 +9,8 @@ namespace io {
 // Whether a write waits for the disk. Without it a file survives the death of the process, but not a power cut.
 enum class Sync { No, Yes };
 
-// The whole file, or nothing when it cannot be opened or read.
+// The whole of a regular file, or nothing when the path holds anything else or the file cannot be read. Never waits,
+// not even on a named pipe that nobody writes to.
 std::optional<std::string> readFile(const std::string& path);
 
 // Leaves the file wholly new and readable by its owner only, or gives false and leaves it as it was.

@@ -18,6 +18,7 @@ final class HostChecks {
                 case "network" -> network(new DataFolder(folder));
                 case "facts" -> facts(new DataFolder(folder));
                 case "device-id" -> deviceId(new DataFolder(folder));
+                case "start" -> start(folder);
                 default -> throw new AssertionError("no such check");
             }
         } catch (AssertionError | RuntimeException | LinkageError failure) {
@@ -48,6 +49,15 @@ final class HostChecks {
             }
         }
         expect(0L, ProcessHandle.current().children().filter(ProcessHandle::isAlive).count());
+    }
+
+    /** Whatever the folder holds, the game gets going. */
+    private static void start(Path data) {
+        try (Game game = new Game(data, "", false)) {
+            for (int frame = 0; frame < 30; ++frame) {
+                expect(true, game.frame());
+            }
+        }
     }
 
     private static void network(DataFolder folder) {

@@ -1,6 +1,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include "engine/device/Device.h"
@@ -146,6 +147,23 @@ TEST_F(Host, KeepsADeviceIdThatCannotBeReadAndLeavesNoDraftOnAFullDisk) {
         files.push_back(entry.path().filename());
     }
     EXPECT_THAT(files, testing::UnorderedElementsAre("device-id.damaged", "device-id.damaged2"));
+}
+
+TEST_F(Host, StartsWithNamedPipesInPlaceOfItsFilesAndSetsThemAside) {
+    const std::string folder = writableFolder();
+    for (const char* file : {"RVDATA", "defaults.json", "device-id"}) {
+        ASSERT_EQ(mkfifo((folder + file).c_str(), S_IRUSR | S_IWUSR), 0);
+    }
+    ASSERT_EQ(check("start"), "arvendal: cannot read " + folder + "device-id; kept it as device-id.damaged\n");
+    // The first frames change nothing, so the first changes come from here.
+    saveData->createJSON();
+    saveData->setKeyValue("SU", "Ann");
+    engine::UserDefaults::get().setText("KESTRAND_NICK", "Ann");
+
+    for (const char* file : {"RVDATA", "defaults.json", "device-id"}) {
+        EXPECT_TRUE(std::filesystem::is_regular_file(folder + file)) << file;
+        EXPECT_TRUE(std::filesystem::is_fifo(folder + file + ".damaged")) << file;
+    }
 }
 
 }  // namespace

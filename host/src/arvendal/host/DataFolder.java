@@ -24,10 +24,14 @@ public final class DataFolder {
         return path;
     }
 
-    /** Empty when the file is missing or cannot be read. */
+    /** Empty when the file is missing, cannot be read or is no regular file, which could keep a reader waiting. */
     public String read(String name) {
+        Path file = path.resolve(name);
+        if (!Files.isRegularFile(file)) {
+            return "";
+        }
         try {
-            return Files.readString(path.resolve(name));
+            return Files.readString(file);
         } catch (IOException absent) {
             return "";
         }
