@@ -8,10 +8,13 @@
 #include <utility>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace io {
 namespace {
+
+namespace fs = std::filesystem;
 
 constexpr std::size_t kReadChunkBytes = 16384;
 constexpr const char* kDraftMark = ".draft-";
@@ -33,6 +36,11 @@ private:
     int number_;
 };
 
+bool exists(const std::string& path) {
+    std::error_code error;
+    return fs::exists(fs::symlink_status(path, error));
+}
+
 bool writeAll(const Descriptor& file, std::string_view bytes) {
     while (!bytes.empty()) {
         const ssize_t written = ::write(file.get(), bytes.data(), bytes.size());
@@ -48,8 +56,10 @@ bool writeAll(const Descriptor& file, std::string_view bytes) {
 }  // namespace
 
 std::optional<std::string> readFile(const std::string& path) {
-    const Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (!file.isOpen()) {
+    // Without O_NONBLOCK, opening a named pipe waits for a writer.
+    const Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+    struct stat status {};
+    if (!file.isOpen() || ::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode)) {
         return std::nullopt;
     }
     std::string content;
@@ -80,7 +90,6 @@ bool replaceFile(const std::string& path, std::string_view content, Sync sync) {
 }
 
 void removeDrafts(const std::string& path) {
-    namespace fs = std::filesystem;
     std::error_code error;
     const fs::path stem = fs::absolute(path + kDraftMark, error);
     for (fs::directory_iterator entry(stem.parent_path(), error); entry != end(entry); entry.increment(error)) {
@@ -88,6 +97,22 @@ void removeDrafts(const std::string& path) {
             ::unlink(entry->path().c_str());
         }
     }
+}
+
+bool hasContent(const std::string& path) {
+    std::error_code error;
+    return exists(path) && !(fs::is_regular_file(path, error) && fs::is_empty(path, error));
+}
+
+bool setAside(const std::string& path, std::string_view mark) {
+    const std::string stem = path + std::string(mark);
+    std::string name = stem;
+    for (int number = 2; exists(name); ++number) {
+        name = stem + std::to_string(number);
+    }
+    std::error_code error;
+    fs::rename(path, name, error);
+    return !error || error == std::errc::no_such_file_or_directory;
 }
 
 }  // namespace io

@@ -9,7 +9,8 @@ namespace io {
 // Whether a write waits for the disk. Without it a file survives the death of the process, but not a power cut.
 enum class Sync { No, Yes };
 
-// The whole file, or nothing when it cannot be opened or read.
+// The whole of a regular file, or nothing when the path holds anything else or the file cannot be read. Never waits,
+// not even on a named pipe that nobody writes to.
 std::optional<std::string> readFile(const std::string& path);
 
 // Leaves the file wholly new and readable by its owner only, or gives false and leaves it as it was.
@@ -17,5 +18,12 @@ bool replaceFile(const std::string& path, std::string_view content, Sync sync = 
 
 // A process that dies while replacing the file leaves its draft beside it. Whoever keeps the file calls this at start.
 void removeDrafts(const std::string& path);
+
+// Whether the path holds anything but an empty regular file: what cannot be read there may still be worth keeping.
+bool hasContent(const std::string& path);
+
+// Renames whatever the path holds to the path followed by the mark, or by the mark and 2, 3 and so on, never over what
+// was set aside before. Answers whether the path is free now.
+bool setAside(const std::string& path, std::string_view mark);
 
 }  // namespace io

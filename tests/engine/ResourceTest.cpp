@@ -152,6 +152,33 @@ TEST_F(Defaults, OutliveTheRunInAPrivateFileWhateverWasThereBefore) {
               perms::owner_read | perms::owner_write);
 }
 
+TEST_F(Defaults, SetADamagedFileAsideBeforeReplacingItButReadAMemberOfTheWrongTypeAsAbsent) {
+    const std::vector<std::pair<std::string, std::string>> damaged{
+        {R"({"KESTRAND_AUID": "12)", "defaults.json.damaged"},
+        {"[\"12\"]", "defaults.json.damaged2"},
+        {"\xff\xfe{}", "defaults.json.damaged3"}};
+    const auto fileOf = [this](const std::string& name) { return io::readFile(writableFolder() + name); };
+    for (const auto& [text, keptAs] : damaged) {
+        writeAsset("defaults.json", text);
+        UserDefaults first;
+        EXPECT_EQ(first.text("KESTRAND_AUID"), "");
+        EXPECT_EQ(fileOf("defaults.json"), text);
+        first.setText("nick", "Ann");
+        EXPECT_EQ(UserDefaults().text("nick"), "Ann");
+    }
+    for (const auto& [text, keptAs] : damaged) {
+        EXPECT_EQ(fileOf(keptAs), text);
+    }
+
+    writeAsset("defaults.json", R"({"KESTRAND_AUID": 12, "nick": "Ann", "seen": "yes"})");
+    UserDefaults wrongTypes;
+    EXPECT_EQ(wrongTypes.text("KESTRAND_AUID"), "");
+    EXPECT_FALSE(wrongTypes.flag("seen"));
+    wrongTypes.setFlag("seen", true);
+    EXPECT_EQ(UserDefaults().text("nick"), "Ann");
+    EXPECT_EQ(fileOf("defaults.json.damaged4"), std::nullopt);
+}
+
 TEST_F(Defaults, ReportAFailedWriteAndMakeUpForItLater) {
     device().writableDirectory += "later/";
     UserDefaults::get().setFlag("seen", true);

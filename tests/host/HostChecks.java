@@ -17,6 +17,8 @@ final class HostChecks {
                 case "session" -> session(folder);
                 case "network" -> network(new DataFolder(folder));
                 case "facts" -> facts(new DataFolder(folder));
+                case "device-id" -> deviceId(new DataFolder(folder));
+                case "start" -> start(folder);
                 default -> throw new AssertionError("no such check");
             }
         } catch (AssertionError | RuntimeException | LinkageError failure) {
@@ -47,6 +49,15 @@ final class HostChecks {
             }
         }
         expect(0L, ProcessHandle.current().children().filter(ProcessHandle::isAlive).count());
+    }
+
+    /** Whatever the folder holds, the game gets going. */
+    private static void start(Path data) {
+        try (Game game = new Game(data, "", false)) {
+            for (int frame = 0; frame < 30; ++frame) {
+                expect(true, game.frame());
+            }
+        }
     }
 
     private static void network(DataFolder folder) {
@@ -85,6 +96,11 @@ final class HostChecks {
         for (String link : List.of("", "file:///etc/passwd", "javascript:x()", "--help", "http:x", "http://a b")) {
             expect(false, Browser.isWebAddress(link));
         }
+    }
+
+    /** Reads the device id back, or makes one anew. */
+    private static void deviceId(DataFolder folder) {
+        expect(true, new FBConnectorBase(folder, SocialNetwork.none()).getUDID().matches("[0-9a-f-]{36}"));
     }
 
     private static String stored(DataFolder folder, String key) {

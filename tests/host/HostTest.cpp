@@ -1,6 +1,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include "engine/device/Device.h"
@@ -8,6 +9,7 @@
 #include "foundation/save/SaveData.h"
 #include "io/Files.h"
 #include "support/EngineTest.h"
+#include "support/FullDisk.h"
 
 using testing::HasSubstr;
 
@@ -45,16 +47,18 @@ public:
         return "./java -Darvendal.data='" + writableFolder() + subfolder + "' -jar arvendal-host.jar";
     }
 
-    // The checks draw through OpenGL with no display, as a player's window draws.
-    void expectSilentCheck(const std::string& name) {
+    // The checks draw through OpenGL with no display, as a player's window draws. Answers what the check said.
+    std::string check(const std::string& name) {
         const auto [status, output] =
             run("SDL_VIDEODRIVER=offscreen timeout 120 ./java -Xcheck:jni -cp "
                 "arvendal-host.jar:tests/arvendal_host_checks.jar "
                 "arvendal.host.HostChecks " +
                 name + " '" + writableFolder() + "'");
-        EXPECT_EQ(status, 0);
-        EXPECT_EQ(output, "");
+        EXPECT_EQ(status, 0) << output;
+        return output;
     }
+
+    void expectSilentCheck(const std::string& name) { EXPECT_EQ(check(name), ""); }
 };
 
 TEST(Play, ExplainsItselfAndRefusesABadOptionInOneLine) {
@@ -119,6 +123,47 @@ TEST_F(Host, KeepsTheSampleNetworkInItsFileAndOtherwiseFailsALogin) {
 
 TEST_F(Host, HasAStableDeviceIdTextsAndPricesAndOpensOnlyWebLinks) {
     expectSilentCheck("facts");
+}
+
+TEST_F(Host, KeepsADeviceIdThatCannotBeReadAndLeavesNoDraftOnAFullDisk) {
+    const std::string idFile = writableFolder() + "device-id";
+    for (const auto& [bytes, keptAs] :
+         {std::pair<std::string, std::string>{"\xff\xfe", "device-id.damaged"}, {" \n", "device-id.damaged2"}}) {
+        ASSERT_TRUE(io::replaceFile(idFile, bytes));
+        EXPECT_EQ(check("device-id"), "arvendal: cannot read " + idFile + "; kept it as " + keptAs + "\n");
+        EXPECT_EQ(io::readFile(writableFolder() + keptAs), bytes);
+    }
+    const auto id = io::readFile(idFile);
+    expectSilentCheck("device-id");
+    EXPECT_EQ(io::readFile(idFile), id);
+
+    std::filesystem::remove(idFile);
+    {
+        const FullDisk disk(0);
+        EXPECT_EQ(check("device-id"), "arvendal: cannot write " + idFile + "\n");
+    }
+    std::vector<std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(writableFolder())) {
+        files.push_back(entry.path().filename());
+    }
+    EXPECT_THAT(files, testing::UnorderedElementsAre("device-id.damaged", "device-id.damaged2"));
+}
+
+TEST_F(Host, StartsWithNamedPipesInPlaceOfItsFilesAndSetsThemAside) {
+    const std::string folder = writableFolder();
+    for (const char* file : {"RVDATA", "defaults.json", "device-id"}) {
+        ASSERT_EQ(mkfifo((folder + file).c_str(), S_IRUSR | S_IWUSR), 0);
+    }
+    ASSERT_EQ(check("start"), "arvendal: cannot read " + folder + "device-id; kept it as device-id.damaged\n");
+    // The first frames change nothing, so the first changes come from here.
+    saveData->createJSON();
+    saveData->setKeyValue("SU", "Ann");
+    engine::UserDefaults::get().setText("KESTRAND_NICK", "Ann");
+
+    for (const char* file : {"RVDATA", "defaults.json", "device-id"}) {
+        EXPECT_TRUE(std::filesystem::is_regular_file(folder + file)) << file;
+        EXPECT_TRUE(std::filesystem::is_fifo(folder + file + ".damaged")) << file;
+    }
 }
 
 }  // namespace

@@ -1,7 +1,5 @@
 #include "foundation/save/SaveData.h"
 
-#include <filesystem>
-
 #include "BuildSettings.h"
 #include "engine/core/Immortal.h"
 #include "engine/core/Log.h"
@@ -11,36 +9,13 @@
 #include "foundation/text/Numbers.h"
 #include "io/Files.h"
 
-namespace fs = std::filesystem;
-
 namespace {
 
 constexpr std::string_view kWriteFailure = "file failure";
+constexpr std::string_view kDamagedMark = ".damaged";
 
 std::string storePath() {
     return engine::device().writableDirectory + "RVDATA";
-}
-
-bool exists(const std::string& path) {
-    std::error_code error;
-    return fs::exists(fs::symlink_status(path, error));
-}
-
-bool storeFileHasContent() {
-    std::error_code error;
-    return exists(storePath()) && !(fs::is_regular_file(storePath(), error) && fs::is_empty(storePath(), error));
-}
-
-// Never over a file that was set aside earlier. Answers whether the store's name is free now.
-bool setStoreFileAside() {
-    const std::string stem = storePath() + ".damaged";
-    std::string name = stem;
-    for (int number = 2; exists(name); ++number) {
-        name = stem + std::to_string(number);
-    }
-    std::error_code error;
-    fs::rename(storePath(), name, error);
-    return !error || error == std::errc::no_such_file_or_directory;
 }
 
 }  // namespace
@@ -62,7 +37,7 @@ SaveData* SaveData::sharedObject() {
 void SaveData::createJSON() {
     io::removeDrafts(storePath());
     document_ = JsonBox::parse(readF());
-    fileIsDamaged_ = !document_.isObject() && storeFileHasContent();
+    fileIsDamaged_ = !document_.isObject() && io::hasContent(storePath());
 }
 
 void SaveData::setKeyValue(std::string_view key, std::string_view value) {
@@ -92,7 +67,7 @@ void SaveData::save() {
     if (openTransactions_ > 0) {
         return;
     }
-    if (fileIsDamaged_ && !setStoreFileAside()) {
+    if (fileIsDamaged_ && !io::setAside(storePath(), kDamagedMark)) {
         engine::logError(kWriteFailure);
         return;
     }

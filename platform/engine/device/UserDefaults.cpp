@@ -10,6 +10,8 @@
 namespace engine {
 namespace {
 
+constexpr std::string_view kDamagedMark = ".damaged";
+
 std::string path() {
     return device().writableDirectory + "defaults.json";
 }
@@ -48,7 +50,13 @@ void UserDefaults::write(const std::string& key, const JsonBox::Value& value) {
         return;
     }
     document()[key] = value;
-    unsaved_ = !io::replaceFile(path(), document().toString(true), io::Sync::Yes);
+    // The damaged file may hold the player's server account, which a new one would take the place of.
+    if (fileIsDamaged_ && !io::setAside(path(), kDamagedMark)) {
+        unsaved_ = true;
+    } else {
+        fileIsDamaged_ = false;
+        unsaved_ = !io::replaceFile(path(), document().toString(true), io::Sync::Yes);
+    }
     if (unsaved_) {
         logError("file failure: " + path());
     }
@@ -57,7 +65,12 @@ void UserDefaults::write(const std::string& key, const JsonBox::Value& value) {
 JsonBox::Value& UserDefaults::document() {
     if (!document_) {
         io::removeDrafts(path());
-        document_ = JsonBox::parse(io::readFile(path()).value_or("{}"));
+        const std::optional<std::string> text = io::readFile(path());
+        document_ = JsonBox::parse(text.value_or("{}"));
+        fileIsDamaged_ = (!text || !document_->isObject()) && io::hasContent(path());
+        if (fileIsDamaged_) {
+            log("cannot read " + path() + "; it is set aside at the first change");
+        }
     }
     return *document_;
 }

@@ -14,7 +14,7 @@ class UserDefaults final {
 public:
     static UserDefaults& get();
 
-    // Empty or false when absent.
+    // Empty or false when absent or of another type.
     std::string text(const std::string& key);
     bool flag(const std::string& key);
 
@@ -28,6 +28,8 @@ private:
 
     std::mutex mutex_;
     std::optional<JsonBox::Value> document_;
+    // The file holds something that could not be read, and is kept under another name before it is replaced.
+    bool fileIsDamaged_ = false;
     bool unsaved_ = false;
 };
 

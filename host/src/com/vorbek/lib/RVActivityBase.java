@@ -21,7 +21,10 @@ public abstract class RVActivityBase {
         String id = folder.read(DEVICE_ID_FILE).strip();
         if (id.isEmpty()) {
             id = UUID.randomUUID().toString();
-            folder.write(DEVICE_ID_FILE, id);
+            // What is there may still be the id that the server knows the player by.
+            if (folder.setAside(DEVICE_ID_FILE)) {
+                folder.write(DEVICE_ID_FILE, id);
+            }
         }
         deviceId = id;
     }
