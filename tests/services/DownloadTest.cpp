@@ -81,6 +81,26 @@ TEST_F(Downloads, ABrokenPictureIsSkippedButAFailedTransferEndsTheRun) {
     EXPECT_THAT(fetch({}), IsEmpty());
 }
 
+TEST_F(Downloads, EveryTurnOfTheWorkerLogsHowFarItHasCome) {
+    const auto indicesLogged = [&] {
+        EXPECT_TRUE(workers::waitUntilIdle(kPatience));
+        std::vector<std::string> lines;
+        for (const std::string& line : takeDiagnostics()) {
+            if (line.starts_with("downloadIndex : ")) {
+                lines.push_back(line.substr(line.find(':') + 2));
+            }
+        }
+        return lines;
+    };
+    server.answerWith({RawServer::response(png), "", RawServer::response(png)});
+    PictureDownloader downloader;
+    downloader.fetch(std::vector(3, server.url()));
+    // The failed transfer ends the run at once; the turn that finds nothing left is logged too.
+    EXPECT_THAT(indicesLogged(), ElementsAre("0", "1"));
+    downloader.fetch({server.url()});
+    EXPECT_THAT(indicesLogged(), ElementsAre("2", "3", "4"));
+}
+
 TEST_F(Downloads, OnlyHttpIsSpokenRedirectsIncluded) {
     RawServer other;
     other.answerWith({RawServer::response(png)});

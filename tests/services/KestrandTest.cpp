@@ -205,6 +205,19 @@ TEST_F(Client, WithoutAWorkerTheHandlersHearSoAtOnce) {
     EXPECT_THAT(takeHeard(), ElementsAre(kAnswered));
 }
 
+TEST_F(Client, GivesUpOnAServerThatStallsAfterElevenSeconds) {
+    constexpr int kTimedOut = 28;
+    server.setStalled(true);
+    const auto sent = std::chrono::steady_clock::now();
+    send("getweek");
+    ASSERT_TRUE(kestrand->waitUntilAnswered(kPatience));
+    const std::chrono::duration<double> waited = std::chrono::steady_clock::now() - sent;
+    EXPECT_NEAR(waited.count(), 11, 0.5);
+    EXPECT_THAT(takeHeard(), ElementsAre(networkError()));
+    EXPECT_THAT(takeDiagnostics(),
+                testing::Contains("a batch of commands failed with code " + std::to_string(kTimedOut)));
+}
+
 TEST_F(Renewal, StoresWhatTheServerGivesAndOnlyTheSecondSendingIsAnswered) {
     struct Case {
         const char* renewal;

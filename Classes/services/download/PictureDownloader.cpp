@@ -23,6 +23,12 @@ struct Job {
     std::string url;
 };
 
+// One turn of the worker: how far the downloads have come, and what to fetch next.
+struct Pass {
+    std::size_t downloadIndex;
+    std::optional<Job> job;
+};
+
 struct Arrival {
     std::size_t index;
     std::string bytes;
@@ -50,9 +56,10 @@ public:
     void t_function() {
         HttpClient http(
             {.userAgent = kUserAgent, .timeout = kTimeout, .maxBodyBytes = kMaxPictureBytes, .cancelled = &abandoned_});
-        while (const std::optional<Job> job = takeJob()) {
-            engine::log("downloadIndex : " + std::to_string(job->index));
-            if (!deliver(job->index, http.get(job->url))) {
+        for (;;) {
+            const Pass pass = nextPass();
+            engine::log("downloadIndex : " + std::to_string(pass.downloadIndex));
+            if (!pass.job || !deliver(pass.job->index, http.get(pass.job->url))) {
                 return;
             }
         }
@@ -71,15 +78,15 @@ public:
     void abandon() { abandoned_ = true; }
 
 private:
-    std::optional<Job> takeJob() {
+    Pass nextPass() {
         const std::scoped_lock lock(mutex_);
         running_ = !jobs_.empty();
         if (!running_) {
-            return std::nullopt;
+            return {nextIndex_, std::nullopt};
         }
-        Job job = std::move(jobs_.front());
+        Pass pass{jobs_.front().index, std::move(jobs_.front())};
         jobs_.pop_front();
-        return job;
+        return pass;
     }
 
     // Answers whether the worker goes on.

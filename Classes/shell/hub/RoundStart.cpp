@@ -107,6 +107,8 @@ void RoundStart::startTournament() {
     playInfo->createTornavelOrder();
     trplay->eventScore = 0;
     trplay->total = 0;
+    // The final report names each event's score, and an event that scores nothing writes none.
+    trplay->eventScores.clear();
     if (checkGold(kTournamentPrice)) {
         BASETIME = kTournamentBaseTime;
         askServer(gamecode::kTournament);

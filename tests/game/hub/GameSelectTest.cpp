@@ -15,6 +15,15 @@ namespace {
 constexpr Vec2 kLowerEdge{100, 20};
 constexpr Vec2 kUpperEdge{100, 250};
 
+// The draw that comes after the first `draws` from that seed.
+long drawAfter(long seed, int draws) {
+    srand48(seed);
+    for (int draw = 0; draw < draws; ++draw) {
+        lrand48();
+    }
+    return lrand48();
+}
+
 class Selection : public HubTest {
 protected:
     void openSelection() {
@@ -68,6 +77,39 @@ TEST_F(Selection, StartsOnAnotherEventFromOneHubToTheNext) {
         firstPages.insert(GameSelect::node(&hub())->selectedGame());
     }
     EXPECT_THAT(firstPages, ElementsAre("AC", "AK", "BS", "HW"));
+}
+
+TEST_F(Selection, ShufflesTheEventsWithTheDrawsThatFollowTheSeed) {
+    const std::map<std::string, std::string> codes{{"start_hurdle.png", "HW"},
+                                                   {"start_archery.png", "AC"},
+                                                   {"start_clay.png", "AK"},
+                                                   {"start_basketball.png", "BS"},
+                                                   {"start_comingsoon.png", "TORNAVEL"}};
+    struct Case {
+        long seed;
+        const char* pages;
+        int draws;
+    };
+    openHub();
+    // A draw lets each pass happen and three more make its swaps; a last one says no more.
+    for (const Case& c :
+         {Case{6, "HW AC AK BS TORNAVEL", 1}, Case{3, "AC AK BS HW TORNAVEL", 5}, Case{1, "HW BS AK AC TORNAVEL", 9},
+          Case{8, "AK BS HW AC TORNAVEL", 13}, Case{19, "HW AK BS AC TORNAVEL", 17}}) {
+        srand48(c.seed);
+        const GameSelect* select = GameSelect::node(&hub());
+        const long next = lrand48();
+        // From the top page down.
+        std::map<float, std::string, std::greater<>> column;
+        for (const engine::Ref<Node>& page : select->children().at(0)->children()) {
+            column.emplace(page->position().y, codes.at(dynamic_cast<const Sprite&>(*page).picture()));
+        }
+        std::string pages;
+        for (const auto& [y, code] : column) {
+            pages += (pages.empty() ? "" : " ") + code;
+        }
+        EXPECT_EQ(pages, c.pages) << c.seed;
+        EXPECT_EQ(next, drawAfter(c.seed, c.draws)) << c.seed;
+    }
 }
 
 TEST_F(Selection, TurnsOnePagePer70PointsOfADragThatStartsOnIt) {

@@ -76,6 +76,16 @@ TEST_F(Pause, RestartsWithTheSameItemsAtTheSalePriceAndAHeart) {
     EXPECT_EQ(storedInt(savekey::kHearts), 4);
 }
 
+TEST_F(Pause, StartsTheHeartTimerOfARestartOnTheServersClock) {
+    constexpr int kServerAhead = 5000;
+    server().setClockAhead(kServerAhead);
+    startRound();
+    pauseAndTap("stop_restart.png");
+    ASSERT_TRUE(runToNewRound());
+    EXPECT_EQ(storedInt(savekey::kHearts), 4);
+    EXPECT_NEAR(storedInt(savekey::kHeartBaseTime), clock().wallSeconds() + kServerAhead, 1);
+}
+
 TEST_F(Pause, RestartsWithoutHeartsOnlyDuringTheFreePlay) {
     startRound();
     saveData->setKeyValue(savekey::kHearts, 0);

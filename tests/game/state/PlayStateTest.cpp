@@ -5,6 +5,19 @@
 
 using PlayState = GameTest;
 
+namespace {
+
+// The draw that comes after the first `draws` from that seed.
+long drawAfter(long seed, int draws) {
+    srand48(seed);
+    for (int draw = 0; draw < draws; ++draw) {
+        lrand48();
+    }
+    return lrand48();
+}
+
+}  // namespace
+
 TEST_F(PlayState, TurnsExperienceIntoLevelsUpToAHundred) {
     playInfo->initLvTable();
     struct Case {
@@ -32,6 +45,27 @@ TEST_F(PlayState, DrawsEveryOrderOfTheTournamentAndLeavesAQuarterUnshuffled) {
     }
     EXPECT_EQ(orders.size(), 24U);
     EXPECT_NEAR(orders["ACAKBSHW"], kDraws * (1.0 / 4 + 3.0 / 4 / 24), 100);
+}
+
+TEST_F(PlayState, ShufflesTheTournamentWithTheDrawsThatFollowTheSeed) {
+    struct Case {
+        long seed;
+        const char* order;
+        int draws;
+    };
+    // A draw lets each shuffle happen and three more make its swaps; a last one says no more.
+    for (const Case& c : {Case{1, "AC AK BS HW", 1}, Case{5, "AC AK BS HW", 5}, Case{3, "AK BS HW AC", 5},
+                          Case{6, "AK AC HW BS", 9}, Case{14, "HW AC AK BS", 9}}) {
+        srand48(c.seed);
+        playInfo->createTornavelOrder();
+        const long next = lrand48();
+        std::string order;
+        for (const std::string& code : playInfo->tornavelOrder) {
+            order += (order.empty() ? "" : " ") + code;
+        }
+        EXPECT_EQ(order, c.order) << c.seed;
+        EXPECT_EQ(next, drawAfter(c.seed, c.draws)) << c.seed;
+    }
 }
 
 TEST_F(PlayState, KeepsTheBestOfAllTimeAndOfTheWeek) {

@@ -155,6 +155,37 @@ TEST_F(Tournament, TakesItsReportAlongWhenTheIntermissionGoes) {
     EXPECT_EQ(audio().timesPlayed("scoring1.mp3") + audio().timesPlayed("scoring2.mp3"), 0) << "the total was counted";
 }
 
+TEST_F(Tournament, ReportsOnlyTheScoresOfItsOwnEvents) {
+    // Archery alone makes a tournament short; the order is drawn when start is pressed, and taken half a second later.
+    const auto archeryAlone = [this] {
+        playInfo->tornavelOrder = {gamecode::kArchery};
+        ASSERT_TRUE(runUntil([] { return playInfo->runningGame != nullptr; }));
+        step();
+    };
+    const auto reportedFacts = [this] {
+        awaitGameOver();
+        const JsonBox::Object report = server().received("getscores").back();
+        EXPECT_TRUE(report["isover"].getBoolean());
+        return report["userdata"];
+    };
+
+    openHub();
+    chooseGame(gamecode::kTournament);
+    archeryAlone();
+    const int scored = playEvent();
+    EXPECT_EQ(reportedFacts()["ac"].getInt(), scored);
+
+    wait(1);
+    tapPicture("tornavel_gameover_restart.png");
+    archeryAlone();
+    // Nobody shoots.
+    ASSERT_TRUE(runUntil([] { return playInfo->runningGame == nullptr; }, 60 * 60));
+    const JsonBox::Value facts = reportedFacts();
+    for (const char* code : {"ac", "ak", "bs", "hw"}) {
+        EXPECT_EQ(facts[code].getInt(), 0) << code;
+    }
+}
+
 TEST_F(Tournament, OffersNoRestartInItsPause) {
     start();
     tapPicture("ui_stop.png");
