@@ -1,6 +1,8 @@
 #include <array>
 #include <csignal>
+#include <fstream>
 #include <iostream>
+#include <iterator>
 #include <system_error>
 
 #include <CLI/CLI.hpp>
@@ -10,7 +12,6 @@
 #include <unistd.h>
 
 #include "http/GameServer.h"
-#include "io/Files.h"
 
 namespace {
 
@@ -41,12 +42,14 @@ void describe(CLI::App& app, Arguments& arguments) {
     app.add_flag("--exit-with-stdin", arguments.exitWithStdin, "End when the standard input is closed");
 }
 
+// Read as it comes, since the keeper may name a pipe: --content <(make-content).
 std::string readContent(const std::string& path) {
-    std::optional<std::string> content = io::readFile(path);
-    if (!content) {
+    std::ifstream file(path, std::ios::binary);
+    std::string content{std::istreambuf_iterator<char>(file), {}};
+    if (!file.is_open() || file.bad()) {
         throw std::runtime_error("cannot read " + path);
     }
-    return std::move(*content);
+    return content;
 }
 
 // Gives a descriptor that turns readable when the program is told to end. Threads started later inherit the mask.
