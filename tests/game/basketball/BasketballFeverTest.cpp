@@ -12,6 +12,22 @@ public:
             return dynamic_cast<SpriteBatch*>(coin->parent()) != nullptr;
         }));
     }
+
+    // How far the ring rode in the latest frame; up is positive.
+    float rideSpeed() {
+        const float before = rim().y;
+        step();
+        return rim().y - before;
+    }
+
+    // Leads the ring on its ride, which turns at 130 and 250. Answers whether the ball went in.
+    bool scoreOnTheRide() {
+        const float speed = rideSpeed();
+        float y = rim().y + speed * (kLobFrames + 8);
+        y = y < 130 ? 260 - y : std::min(y, 500 - y);
+        throwBall(lobAt({rim().x, y}));
+        return runUntilHeard(kSwish, kLobFrames + 10);
+    }
 };
 
 TEST_F(BasketballFever, StopsTheClockMovesTheRingAndDoublesThePointsUntilItHasDrained) {
@@ -45,6 +61,52 @@ TEST_F(BasketballFever, StopsTheClockMovesTheRingAndDoublesThePointsUntilItHasDr
     score();
     EXPECT_EQ(rim(), stoppedAt);
     EXPECT_FALSE(BasketballPlayer::seesFever());
+}
+
+TEST_F(BasketballFever, TheRingRidesFasterWithEachGoalOfItUpToSevenTenthsAFrame) {
+    start();
+    scoreUntilFever();
+    EXPECT_NEAR(rideSpeed(), -0.2F, 0.001F) << "the goals before the fever do not count";
+    int goals = 0;
+    for (int shot = 0; goals < 12; ++shot) {
+        ASSERT_LT(shot, 20);
+        ASSERT_EQ(heard("exitzero.mp3"), 0);
+        if (!scoreOnTheRide()) {
+            continue;
+        }
+        ++goals;
+        step(2);
+        // A frame at a turn rides less far.
+        if (const float y = rim().y; y > 131 && y < 249) {
+            EXPECT_NEAR(std::abs(rideSpeed()), std::min(0.05F * static_cast<float>(goals) + 0.2F, 0.7F), 0.001F)
+                << goals;
+        }
+    }
+}
+
+TEST_F(BasketballFever, TheRingGoesOnTheWayItWasRidingAtTheNextFeverAndTurnsAtTheTop) {
+    start();
+    scoreUntilFever();
+    // The first fever ends with the ring on its way up.
+    ASSERT_TRUE(runUntil([] { return rim().y == 130; }, 700));
+    step(10);
+    ASSERT_GT(rideSpeed(), 0);
+    while (heard("exitzero.mp3") == 0 && !HasFailure()) {
+        miss();
+    }
+    ASSERT_LT(rim().y, 200);
+
+    scoreUntilFever();
+    EXPECT_NEAR(rideSpeed(), 0.2F, 0.001F);
+    float highest = 0;
+    ASSERT_TRUE(runUntil(
+        [&] {
+            highest = std::max(highest, rim().y);
+            return rim().y < highest;
+        },
+        700));
+    EXPECT_EQ(highest, 250);
+    EXPECT_NEAR(rim().y, 249.8F, 0.001F);
 }
 
 TEST_F(BasketballFever, AMissCostsAQuarterOfTheGauge) {

@@ -1,6 +1,12 @@
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <iterator>
+#include <regex>
 #include <set>
 
 #include "events/basketball/physics/Geometry.h"
+#include "foundation/sound/RVSoundEngine.h"
 #include "game/basketball/BasketballTest.h"
 
 using namespace engine;
@@ -17,6 +23,37 @@ public:
         return thrown;
     }
 };
+
+// The draws that a round takes after that seed.
+class Dice final {
+public:
+    explicit Dice(long seed)
+        : state_{0x330E, static_cast<unsigned short>(seed), static_cast<unsigned short>(seed >> 16)} {}
+
+    int below(int bound) { return static_cast<int>(nrand48(state_.data()) % bound); }
+
+    // Drawn about a middle that moves away from the ring every three goals in a row, until it lies in the field.
+    Vec2 ballPlace(int combo) {
+        const double stage = (combo - 1) / 3.0;
+        const double middle = stage < 8 ? static_cast<int>(240 + static_cast<int>(stage) * 260 / 6.0) : 586;
+        double x = 0;
+        while (x <= 240 || x >= 500) {
+            const double first = static_cast<double>(nrand48(state_.data())) / 2147483647;
+            x = middle - 130 + 260 * (first + static_cast<double>(nrand48(state_.data())) / 2147483647) / 2;
+        }
+        return {static_cast<float>(x), static_cast<float>(100 + below(150))};
+    }
+
+private:
+    std::array<unsigned short, 3> state_;
+};
+
+std::vector<std::string> heardOf(const std::vector<std::string>& effects, const std::regex& kind) {
+    std::vector<std::string> found;
+    std::ranges::copy_if(effects, std::back_inserter(found),
+                         [&](const std::string& effect) { return std::regex_match(effect, kind); });
+    return found;
+}
 
 TEST_F(BasketballGoal, IsWorthFourHundredTimesTheCombo) {
     start();
@@ -59,6 +96,66 @@ TEST_F(BasketballGoal, IsJudgedByHowOftenTheBallRattled) {
         }
     }
     EXPECT_THAT(hitCounts, testing::IsSupersetOf({2, 3, 6, 7}));
+}
+
+TEST_F(BasketballGoal, IsPraisedAndARattledOneEarlyInTheComboCalledOutDrawByDraw) {
+    const std::regex praise{R"(p\d\.mp3|shout\.mp3)"};
+    const std::regex call{R"(se_combo\d\.mp3)"};
+    const auto newestBall = [] { return spritesOf("ball_shadow.png").back()->position(); };
+    for (const long seed : {1, 2, 4}) {
+        SCOPED_TRACE(seed);
+        start({}, seed);
+        // The calls have no recordings, so the game leaves them silent; here they can be heard.
+        for (int number = 1; number <= 6; ++number) {
+            RVSoundEngine::sharedEngine()->registerSoundOnEffect("se_combo" + std::to_string(number) + ".mp3");
+        }
+        Dice dice(seed);
+        dice.below(1);  // The court, even when there is only one.
+        ASSERT_LT((newestBall() - dice.ballPlace(0)).length(), 0.001F);
+
+        // Bank shots that rattle in or drop in cleanly, between swishes; then swishes on, into a fever.
+        std::set<std::pair<int, bool>> rattled;  // At which combo, and whether it was called.
+        bool shouted = false;
+        for (int shot = 0;; ++shot) {
+            ASSERT_LT(shot, 40);
+            audio().effects.clear();
+            const Vec2 before = rim();
+            step();
+            const Vec2 lead = (rim() - before) * (kLobFrames + 8);
+            const bool bank = shot < 12 && shot % 2 == 0;
+            throwBall(bank ? BasketballPlayer::lob(ball(), {72, 280}, 60) : lobAt(rim() + lead));
+            ASSERT_LT((newestBall() - dice.ballPlace(bs2play->combo)).length(), 0.001F) << shot;
+            if (shouted) {
+                break;  // The shout took no draw.
+            }
+            const bool inFever = BasketballPlayer::seesFever();
+            if (!runUntilHeard(kSwish, 150)) {
+                continue;
+            }
+
+            const int combo = bs2play->combo;
+            dice.below(5);  // The gauge's gain.
+            shouted = inFever && combo % 5 == 0;
+            const std::string praised = shouted ? "shout.mp3" : "p" + std::to_string(dice.below(8)) + ".mp3";
+            EXPECT_THAT(heardOf(audio().effects, praise), testing::ElementsAre(praised)) << shot;
+
+            // It is judged 0.3 s after the goal.
+            step(17);
+            const int hits = heard("se_backboard01.mp3") + heard("se_rim02.mp3");
+            step(3);
+            std::vector<std::string> called;
+            if (hits >= 3 && hits <= 6) {
+                if (combo > 1 && combo < 5) {
+                    called.push_back("se_combo" + std::to_string(1 + dice.below(6)) + ".mp3");
+                }
+                rattled.emplace(combo, !called.empty());
+            }
+            EXPECT_EQ(heardOf(audio().effects, call), called) << shot;
+        }
+        EXPECT_THAT(rattled, testing::Contains(testing::Pair(1, false)));
+        EXPECT_THAT(rattled, testing::Contains(testing::Pair(testing::Gt(1), true)));
+        EXPECT_THAT(rattled, testing::Contains(testing::Pair(testing::Ge(5), false)));
+    }
 }
 
 TEST_F(BasketballGoal, AMissEndsTheComboOnceAndItsBallGoesTwoSecondsAfterItsSecondBounce) {
