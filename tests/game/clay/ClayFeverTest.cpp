@@ -167,6 +167,13 @@ TEST_F(ClayFever, TheItemChangesTheOddsOfABirdFromOneInEightToOneInTen) {
     EXPECT_TRUE(sendsBirdOn(10));
 }
 
+TEST_F(ClayFever, ADishBurstsOverItsCoins) {
+    reachFever();
+    comboBefore = combo();
+    ASSERT_TRUE(shootUntil([this] { return combo() > comboBefore; }));
+    EXPECT_LT(drawnAt(screen::sprite("coin.png")), drawnAt(screen::sprite("ak_dish_bomb.png")));
+}
+
 TEST_F(ClayFever, GoldIsKeptWhenThePlayerLeavesWithCoinsInTheAir) {
     reachFever();
     const int goldBefore = NSDefault::getGold();
