@@ -100,6 +100,29 @@ TEST_F(HurdlesRunner, KnocksAHurdleOverAndPassesThroughOthersWhileHeBlinks) {
     EXPECT_TRUE(screen::shows("hw_runman.png"));
 }
 
+// His feet are as high above the track as they were in the picture of the landing, for the rest of that step.
+TEST_F(HurdlesRunner, LandsWithHisFeetStillTuckedUpOverAHurdleAtHisHeels) {
+    struct Case {
+        int type;
+        bool hit;
+    };
+    // Lower and higher than the tuck of his feet, which is 36 or 40 in this picture and the next.
+    for (const Case& c : {Case{Hurdle::kLow, false}, Case{Hurdle::kHigh, true}}) {
+        SCOPED_TRACE(c.type);
+        startRunning();
+        press(kFinger);
+        ASSERT_TRUE(runUntil([] { return runner().jumpBenefic() == 40; }));
+        // Dropped to just below the run-up, he lands on it in the next step, level with a hurdle only then.
+        runner().setY(70);
+        map().segments().front()->hurdles.push_back({.x = static_cast<int>(map().runnerX()) - 4, .type = c.type});
+        step();
+        ASSERT_TRUE(runner().hasAny(Player1::NORMAL));
+        step(2);
+        EXPECT_EQ(heard("crashonhurdle.mp3"), c.hit ? 1 : 0);
+        lift(kFinger);
+    }
+}
+
 TEST_F(HurdlesRunner, FallsOffTheEndAndIsThrownBackWithoutAScore) {
     startRunning();
     hwplay->combo = 3;
