@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <array>
+#include <regex>
 
 #include "game/hurdles/HurdlesTest.h"
 
@@ -176,6 +178,19 @@ TEST_F(HurdlesRunner, IsRevivedAfterEveryFallAndReachesTimeOverWithoutATouch) {
         step(10);
         EXPECT_TRUE(isTimeOver());
     }
-    EXPECT_THAT(takeDiagnostics(), testing::IsSupersetOf({"target is found", "target is not found"}))
+    const std::vector<std::string> log = takeDiagnostics();
+    EXPECT_THAT(log, testing::IsSupersetOf({"target is found", "target is not found"}))
         << "these tracks are to bring both kinds of launch";
+    // Each launch is logged alike, whether or not he was under a segment.
+    const std::array<std::regex, 3> launchLines{std::regex(R"(\S+f \S+f / \S+f)"),
+                                                std::regex(R"(\S+f / \S+f - 0\.5\*\S+f \* \S+f = \S+f)"),
+                                                std::regex(R"(initv \S+)")};
+    const auto fits = [](const std::string& line, const std::regex& shape) { return std::regex_match(line, shape); };
+    for (auto line = log.begin(); line != log.end(); ++line) {
+        if (line->starts_with("target is")) {
+            ASSERT_GT(log.end() - line, 3);
+            const std::vector<std::string> next(line + 1, line + 4);
+            EXPECT_TRUE(std::ranges::equal(next, launchLines, fits)) << *line << testing::PrintToString(next);
+        }
+    }
 }
