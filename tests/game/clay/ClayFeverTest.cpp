@@ -1,4 +1,7 @@
+#include <algorithm>
+#include <climits>
 #include <cstdlib>
+#include <map>
 
 #include "engine/scene/ParticleSystem.h"
 #include "events/clay/Bird.h"
@@ -97,6 +100,40 @@ TEST_F(ClayFever, GrowsIntoACrossfireWithShrinkingAimsAndLeavesNothingBehind) {
     EXPECT_THAT(screen::all<ParticleSystem>(), testing::IsEmpty());
     EXPECT_FALSE(screen::shows("coin.png"));
     EXPECT_NEAR(countTargetsFor(7).first, 8, 3);
+}
+
+// A target keeps the speed of the fever step that sent it: 18 more a step, and to the right 1.4 times that, but never
+// above 230 to the left or 250 to the right.
+TEST_F(ClayFever, SendsFasterTargetsStepByStepUpToTheirTopSpeeds) {
+    reachFever();
+    ClayPlayer player(*this, INT_MAX);
+    const std::vector<Bird*> flying = screen::all<Bird>();
+    std::vector<Ref<Bird>> known(flying.begin(), flying.end());
+    std::map<bool, int> atTopSpeed;
+    float feverTime = 0;
+    int feverStep = 1;
+    for (int frame = 0; frame < 10 * 135; ++frame) {
+        player.act();
+        step();
+        ASSERT_TRUE(isFeverMusic());
+        for (Bird* target : screen::all<Bird>()) {
+            if (std::ranges::count(known, target, &Ref<Bird>::get) != 0) {
+                continue;
+            }
+            known.emplace_back(target);
+            const bool rightwards = target->isRightwards();
+            const float speed = (rightwards ? target->position().x + 120 : 550 - target->position().x) * 60;
+            const auto base = static_cast<float>(140 + 18 * std::min(feverStep, 10));
+            const float top = rightwards ? 250 : 230;
+            const float unbounded = rightwards ? 1.4F * base : base;
+            EXPECT_NEAR(speed, std::min(unbounded, top), 0.01) << "at fever step " << feverStep;
+            atTopSpeed[rightwards] += unbounded > top ? 1 : 0;
+        }
+        feverTime += 1.0F / 60;
+        feverStep = std::min(25, static_cast<int>(feverTime / kSecondsPerStep + 1));
+    }
+    EXPECT_GT(atTopSpeed[false], 5);
+    EXPECT_GT(atTopSpeed[true], 5);
 }
 
 TEST_F(ClayFever, InTheCrossfireTheLeftGunMayNotRestEither) {
