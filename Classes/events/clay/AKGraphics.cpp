@@ -16,7 +16,6 @@ constexpr int kSceneryZ = -1;
 constexpr int kClockIconZ = 1;
 constexpr int kEffectsZ = 2;
 constexpr int kControlsZ = 3;
-constexpr int kMissMarkZ = 4;
 
 constexpr int kSceneries = 5;
 constexpr Fever::Placement kGauge{.position = {240, 12}, .z = kControlsZ};
@@ -61,7 +60,8 @@ void AKGraphics::showExplosion(Vec2 place) {
 }
 
 void AKGraphics::showMiss(Side side) {
-    playOnce(layer_, kMiss, aims.position(side), kMissMarkZ);
+    // Under the aims, which leave the lock in sight.
+    playOnce(layer_, kMiss, aims.position(side));
 }
 
 void AKGraphics::showCombo(int combo) {

@@ -120,13 +120,14 @@ void AngryGameScene::onShot(Bird& target) {
     akplay->combo += 1;
     cheerCombo(akplay->combo, inFever());
     target.damaged();
-    graphics_.showExplosion(target.position());
-    if (!isDish(&target)) {
-        return;
-    }
-    // In this order the dish that starts a fever scores double, but brings no gold yet.
-    if (inFever()) {
+    const bool dish = isDish(&target);
+    // In this order the dish that starts a fever scores double, but brings no gold yet; and its burst covers its coins.
+    if (dish && inFever()) {
         eatCoin(kGoldPerFeverDish, target.position());
+    }
+    graphics_.showExplosion(target.position());
+    if (!dish) {
+        return;
     }
     feedGauge();
     scoreDish();

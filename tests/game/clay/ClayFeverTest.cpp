@@ -1,4 +1,7 @@
+#include <algorithm>
+#include <climits>
 #include <cstdlib>
+#include <map>
 
 #include "engine/scene/ParticleSystem.h"
 #include "events/clay/Bird.h"
@@ -99,6 +102,40 @@ TEST_F(ClayFever, GrowsIntoACrossfireWithShrinkingAimsAndLeavesNothingBehind) {
     EXPECT_NEAR(countTargetsFor(7).first, 8, 3);
 }
 
+// A target keeps the speed of the fever step that sent it: 18 more a step, and to the right 1.4 times that, but never
+// above 230 to the left or 250 to the right.
+TEST_F(ClayFever, SendsFasterTargetsStepByStepUpToTheirTopSpeeds) {
+    reachFever();
+    ClayPlayer player(*this, INT_MAX);
+    const std::vector<Bird*> flying = screen::all<Bird>();
+    std::vector<Ref<Bird>> known(flying.begin(), flying.end());
+    std::map<bool, int> atTopSpeed;
+    float feverTime = 0;
+    int feverStep = 1;
+    for (int frame = 0; frame < 10 * 135; ++frame) {
+        player.act();
+        step();
+        ASSERT_TRUE(isFeverMusic());
+        for (Bird* target : screen::all<Bird>()) {
+            if (std::ranges::count(known, target, &Ref<Bird>::get) != 0) {
+                continue;
+            }
+            known.emplace_back(target);
+            const bool rightwards = target->isRightwards();
+            const float speed = (rightwards ? target->position().x + 120 : 550 - target->position().x) * 60;
+            const auto base = static_cast<float>(140 + 18 * std::min(feverStep, 10));
+            const float top = rightwards ? 250 : 230;
+            const float unbounded = rightwards ? 1.4F * base : base;
+            EXPECT_NEAR(speed, std::min(unbounded, top), 0.01) << "at fever step " << feverStep;
+            atTopSpeed[rightwards] += unbounded > top ? 1 : 0;
+        }
+        feverTime += 1.0F / 60;
+        feverStep = std::min(25, static_cast<int>(feverTime / kSecondsPerStep + 1));
+    }
+    EXPECT_GT(atTopSpeed[false], 5);
+    EXPECT_GT(atTopSpeed[true], 5);
+}
+
 TEST_F(ClayFever, InTheCrossfireTheLeftGunMayNotRestEither) {
     reachFever();
     // Birds lengthen the left gun's idle time, so only the earliest moment is certain.
@@ -165,6 +202,13 @@ TEST_F(ClayFever, TheItemChangesTheOddsOfABirdFromOneInEightToOneInTen) {
     reachFever({item::kFirst});
     EXPECT_FALSE(sendsBirdOn(8));
     EXPECT_TRUE(sendsBirdOn(10));
+}
+
+TEST_F(ClayFever, ADishBurstsOverItsCoins) {
+    reachFever();
+    comboBefore = combo();
+    ASSERT_TRUE(shootUntil([this] { return combo() > comboBefore; }));
+    EXPECT_LT(drawnAt(screen::sprite("coin.png")), drawnAt(screen::sprite("ak_dish_bomb.png")));
 }
 
 TEST_F(ClayFever, GoldIsKeptWhenThePlayerLeavesWithCoinsInTheAir) {

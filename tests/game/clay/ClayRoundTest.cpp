@@ -62,6 +62,18 @@ private:
     bool fever_ = false;
 };
 
+// The draws that the game makes after that seed.
+class Dice final {
+public:
+    explicit Dice(unsigned short seed) : state_{0x330E, seed, 0} {}
+
+    int below(int bound) { return static_cast<int>(nrand48(state_.data()) % bound); }
+    float fraction() { return static_cast<float>(nrand48(state_.data())) * 0x1p-31F; }
+
+private:
+    std::array<unsigned short, 3> state_;
+};
+
 class ClayRound : public ClayTest {
 protected:
     void pressTogether(Vec2 first, Vec2 second) {
@@ -145,6 +157,73 @@ TEST_F(ClayRound, DrawsItsSceneryAndFirstTargetFromTheSeed) {
     }
 }
 
+// Outside the crossfire the second clock sends nothing, but each of its strikes takes a draw among the targets'.
+TEST_F(ClayRound, SendsTargetsOnTwoClocksDrawByDraw) {
+    struct Target {
+        int step;
+        bool rightwards;
+        Vec2 place;  // After its first step.
+    };
+    constexpr float kMinTerm = 0.6F;
+    constexpr float kMaxTerm = 0.8F;
+    constexpr int kSteps = 20 * 60;
+    for (const unsigned short seed : {2, 5, 9}) {
+        SCOPED_TRACE(seed);
+        Dice dice(seed);
+        float nextA = kMinTerm + (kMaxTerm - kMinTerm) * dice.fraction();
+        float nextB = kMinTerm + 0 + (kMaxTerm - kMinTerm) * dice.fraction();
+        std::vector<Target> expected;
+        float elapsed = 0;
+        for (int step = 1; step <= kSteps; ++step) {
+            elapsed += 1.0F / 60;
+            if (nextA < elapsed) {
+                nextA = nextA + kMinTerm + (kMaxTerm - kMinTerm) * dice.fraction();
+                const bool rightwards = dice.below(5) == 0;
+                const Vec2 start = rightwards ? Vec2{-120, 100} : Vec2{550, 100};
+                const Vec2 vertex = rightwards ? Vec2{430, static_cast<float>(270 - dice.below(150))}
+                                               : Vec2{50, static_cast<float>(300 - dice.below(200))};
+                if (rightwards) {
+                    dice.below(2);  // Its colour.
+                }
+                const float run = (start.x - vertex.x) * (start.x - vertex.x);
+                const float a = (100 - vertex.y) / run;
+                const float b = -2 * a * vertex.x;
+                const float c =
+                    (100 * vertex.x * vertex.x + vertex.y * start.x * start.x - 2 * vertex.y * start.x * vertex.x) /
+                    run;
+                const float x = start.x + (rightwards ? 158 * 1.4F : -158) * (1.0F / 60);
+                expected.push_back({step, rightwards, {x, x * (x * a) + x * b + c}});
+            }
+            if (nextB < elapsed) {
+                nextB = nextB + 4 * kMinTerm + (4 * kMaxTerm - 4 * kMinTerm) * dice.fraction() + 0.45F;
+            }
+        }
+
+        startRound({}, seed);
+        std::vector<Ref<Bird>> known;
+        std::vector<Target> sent;
+        for (int frame = 1; frame <= kSteps; ++frame) {
+            step();
+            for (Bird* target : screen::all<Bird>()) {
+                if (std::ranges::count(known, target, &Ref<Bird>::get) == 0) {
+                    known.emplace_back(target);
+                    sent.push_back({frame, target->isRightwards(), target->position()});
+                }
+            }
+        }
+        ASSERT_GE(sent.size(), 25U);
+        ASSERT_LE(sent.size(), expected.size());
+        EXPECT_NEAR(sent[0].step, expected[0].step, 1);
+        for (std::size_t i = 0; i < sent.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(sent[i].step - sent[0].step, expected[i].step - expected[0].step);
+            EXPECT_EQ(sent[i].rightwards, expected[i].rightwards);
+            EXPECT_NEAR(sent[i].place.x, expected[i].place.x, 0.01);
+            EXPECT_NEAR(sent[i].place.y, expected[i].place.y, 0.01);
+        }
+    }
+}
+
 TEST_F(ClayRound, ShowsEveryScenery) {
     saveData->setKeyValue(savekey::kReview, 1);
     long seed = 0;
@@ -183,6 +262,8 @@ TEST_F(ClayRound, AMissCostsTheComboAndLocksTheRangeForAMoment) {
     EXPECT_EQ(combo(), 0);
     EXPECT_EQ(gauge(), 15);
     EXPECT_EQ(screen::sprite("ak_firefail.png")->position().x, 290);
+    EXPECT_LT(drawnAt(screen::sprite("ak_firefail.png")), drawnAt(screen::sprites("ak_aimdisable.png").front()))
+        << "the mark covers the lock";
     EXPECT_TRUE(screen::shows("ak_rightgun.png"));
     const Ref<Bird> newest = screen::find<Bird>();
 

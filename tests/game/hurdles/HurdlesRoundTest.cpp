@@ -1,4 +1,7 @@
 #include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <optional>
 #include <random>
 
 #include "events/hurdles/rules/SegmentUtil.h"
@@ -123,9 +126,186 @@ bool spansScreen(std::string_view picturePrefix, float slack = 0) {
     return covered >= 480 - slack;
 }
 
+// The draws that the game makes after that seed.
+class Dice final {
+public:
+    explicit Dice(unsigned short seed) : state_{0x330E, seed, 0} {}
+
+    long draw() { return nrand48(state_.data()); }
+    int below(int bound) { return static_cast<int>(draw() % bound); }
+    int sign() { return below(2) == 1 ? 1 : -1; }
+
+private:
+    std::array<unsigned short, 3> state_;
+};
+
+// A coin flies on a curve from where it was dropped to the gold counter, by way of a bend that it draws. Its height
+// tells how far along it is, and then its x where it bends; until it is well under way, nothing.
+std::optional<double> bendOf(const Sprite& coin, Vec2 start) {
+    constexpr Vec2 kGoal{460, 20};
+    constexpr double kBendY = 50;
+    const auto along = [](double t, double from, double bend, double goal) {
+        const double u = 1 - t;
+        return from * (u * u * u + 3 * u * u * t) + bend * 3 * u * t * t + goal * t * t * t;
+    };
+    double low = 0;
+    double high = 1;
+    for (int halving = 0; halving < 60; ++halving) {
+        const double t = (low + high) / 2;
+        (along(t, start.y, kBendY, kGoal.y) > coin.position().y ? low : high) = t;
+    }
+    if (low < 0.3 || low > 0.9) {
+        return std::nullopt;
+    }
+    return (coin.position().x - along(low, start.x, 0, kGoal.x)) / (3 * (1 - low) * low * low);
+}
+
+std::vector<Sprite*> coins() {
+    std::vector<Sprite*> found = screen::all<Sprite>();
+    std::erase_if(found, [](const Sprite* sprite) { return sprite->picture() != "coin.png"; });
+    return found;
+}
+
+std::vector<std::string> cheersHeard(const RecordingAudio& audio) {
+    std::vector<std::string> heard;
+    for (const std::string cheer :
+         {"p0.mp3", "p1.mp3", "p2.mp3", "p3.mp3", "p4.mp3", "p5.mp3", "p6.mp3", "p7.mp3", "shout.mp3"}) {
+        heard.insert(heard.end(), audio.timesPlayed(cheer), cheer);
+    }
+    return heard;
+}
+
 }  // namespace
 
 using HurdlesRound = HurdlesTest;
+
+// Each landing that scores is played from a seed of its own, and what it draws is followed through to the next screen
+// of track.
+TEST_F(HurdlesRound, DrawsForTheFeverCoinsAndThePraiseBeforeTheTrackDrawsOn) {
+    struct Case {
+        unsigned short seed;
+        int combo;
+    };
+    struct Flight {
+        Ref<Sprite> coin;
+        Vec2 start;
+        int bend;
+    };
+    std::vector<Flight> flights;
+    const auto followFlights = [&] {
+        std::erase_if(flights, [](const Flight& flight) {
+            const std::optional<double> bend = bendOf(*flight.coin, flight.start);
+            EXPECT_TRUE(bend || flight.coin->parent()) << "landed unseen";
+            EXPECT_NEAR(bend.value_or(flight.bend), flight.bend, 0.05);
+            return bend || !flight.coin->parent();
+        });
+    };
+
+    startRunning();
+    // The first score fills it.
+    screen::find<ProgressBar>()->setPercentage(99);
+    HurdlesPlayer player(*this, 1000);
+    int steps = 0;
+    int feverStart = 0;  // The step that started it.
+    for (const Case& c : {Case{21, 4}, Case{22, 9}, Case{23, 14}, Case{24, 18}}) {
+        SCOPED_TRACE(c.seed);
+        hwplay->combo = c.combo;
+        const int scoreBefore = static_cast<int>(hwplay->score);
+        const bool feverBefore = isFever();
+        const std::vector<Sprite*> flying = coins();
+        const std::vector<Ref<Sprite>> coinsBefore(flying.begin(), flying.end());
+        const std::vector<std::string> cheersBefore = cheersHeard(audio());
+        ASSERT_TRUE(playUntil(player, [&] {
+            followFlights();
+            if (hwplay->score != scoreBefore) {
+                return true;
+            }
+            srand48(c.seed);
+            ++steps;
+            return false;
+        }));
+        ASSERT_TRUE(isFever()) << "the first score is to start it, and nothing to end it";
+        feverStart = feverBefore ? feverStart : steps;
+
+        std::vector<Sprite*> dropped = coins();
+        std::erase_if(dropped,
+                      [&](Sprite* coin) { return std::ranges::count(coinsBefore, coin, &Ref<Sprite>::get) != 0; });
+        std::vector<std::string> cheers = cheersHeard(audio());
+        for (const std::string& cheer : cheersBefore) {
+            cheers.erase(std::ranges::find(cheers, cheer));
+        }
+        // Over hurdles and onto a new segment, or one of the two, which the gold tells apart.
+        const int gained = static_cast<int>(hwplay->combo) - c.combo;
+        const bool overHurdles = gained == 2 || dropped.size() == (feverBefore ? 2U : 0U);
+        const bool onNewSegment = gained == 2 || !overHurdles;
+
+        Dice dice(c.seed);
+        int combo = c.combo;
+        bool fever = feverBefore;
+        int speedLevel = 0;
+        std::vector<int> bends;
+        std::vector<std::string> praise;
+        const auto dropGold = [&](int coins) {
+            for (int coin = 0; coin < coins && fever; ++coin) {
+                bends.push_back(200 + dice.below(50));
+            }
+        };
+        const auto extendCombo = [&] {
+            ++combo;
+            if (fever && combo % 10 == 0) {
+                praise.emplace_back("shout.mp3");
+            } else if (combo % 5 == 0) {
+                praise.push_back("p" + std::to_string(dice.below(8)) + ".mp3");
+            }
+            speedLevel = fever ? 13 : 0;
+        };
+        if (overHurdles) {
+            dropGold(2);
+            extendCombo();
+            fever = true;
+        }
+        if (onNewSegment) {
+            fever = true;
+            dropGold(4);
+            extendCombo();
+        }
+        EXPECT_EQ(combo, static_cast<int>(hwplay->combo));
+        EXPECT_EQ(cheers, praise);
+        ASSERT_EQ(dropped.size(), bends.size());
+        for (std::size_t coin = 0; coin < dropped.size(); ++coin) {
+            flights.push_back({dropped[coin], {80, map().position().y + 120}, bends[coin]});
+        }
+
+        const HurdleMapLayer::Segments& segments = map().segments();
+        const int lastTop = segments.back()->top;
+        const std::size_t made = segments.size();
+        ASSERT_TRUE(map().createObstacle(1e-4F));
+        int top = 0;
+        int length = 0;
+        float feverTime = 0;
+        for (int step = feverStart; step <= steps; ++step) {
+            feverTime += 1.0F / 60;
+        }
+        const int feverStep = std::min(static_cast<int>(feverTime / 5 + 1), 6);
+        if (dice.below(100) <= 50 - 15 * (feverStep / 2)) {
+            const int sign = dice.sign();
+            top = std::max(lastTop + static_cast<int>(sign * dice.draw() % (speedLevel > 0 ? 80 : 25)), 20);
+            length = dice.below(35) + 12;
+        } else {
+            const int shortest = combo < 20 && dice.below(2) == 1 ? 2 : 1;
+            dice.below(2);  // How many segments.
+            const int sign = dice.sign();
+            top = std::max(lastTop + sign * (dice.below(speedLevel > 0 ? 36 : 10) + 30), 20);
+            length = lastTop - top <= 80 ? dice.below(3) + shortest : 12;
+        }
+        EXPECT_EQ(segments.at(made)->top, top);
+        EXPECT_EQ(segments.at(made)->length, length);
+    }
+    ASSERT_TRUE(playUntil(player, [&] {
+        followFlights();
+        return flights.empty();
+    }));
+}
 
 TEST_F(HurdlesRound, ScoresWhatAnOnlookerCounts) {
     for (const long seed : {1, 2, 3}) {

@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <array>
+#include <regex>
 
 #include "game/hurdles/HurdlesTest.h"
 
@@ -100,6 +102,29 @@ TEST_F(HurdlesRunner, KnocksAHurdleOverAndPassesThroughOthersWhileHeBlinks) {
     EXPECT_TRUE(screen::shows("hw_runman.png"));
 }
 
+// His feet are as high above the track as they were in the picture of the landing, for the rest of that step.
+TEST_F(HurdlesRunner, LandsWithHisFeetStillTuckedUpOverAHurdleAtHisHeels) {
+    struct Case {
+        int type;
+        bool hit;
+    };
+    // Lower and higher than the tuck of his feet, which is 36 or 40 in this picture and the next.
+    for (const Case& c : {Case{Hurdle::kLow, false}, Case{Hurdle::kHigh, true}}) {
+        SCOPED_TRACE(c.type);
+        startRunning();
+        press(kFinger);
+        ASSERT_TRUE(runUntil([] { return runner().jumpBenefic() == 40; }));
+        // Dropped to just below the run-up, he lands on it in the next step, level with a hurdle only then.
+        runner().setY(70);
+        map().segments().front()->hurdles.push_back({.x = static_cast<int>(map().runnerX()) - 4, .type = c.type});
+        step();
+        ASSERT_TRUE(runner().hasAny(Player1::NORMAL));
+        step(2);
+        EXPECT_EQ(heard("crashonhurdle.mp3"), c.hit ? 1 : 0);
+        lift(kFinger);
+    }
+}
+
 TEST_F(HurdlesRunner, FallsOffTheEndAndIsThrownBackWithoutAScore) {
     startRunning();
     hwplay->combo = 3;
@@ -153,6 +178,19 @@ TEST_F(HurdlesRunner, IsRevivedAfterEveryFallAndReachesTimeOverWithoutATouch) {
         step(10);
         EXPECT_TRUE(isTimeOver());
     }
-    EXPECT_THAT(takeDiagnostics(), testing::IsSupersetOf({"target is found", "target is not found"}))
+    const std::vector<std::string> log = takeDiagnostics();
+    EXPECT_THAT(log, testing::IsSupersetOf({"target is found", "target is not found"}))
         << "these tracks are to bring both kinds of launch";
+    // Each launch is logged alike, whether or not he was under a segment.
+    const std::array<std::regex, 3> launchLines{std::regex(R"(\S+f \S+f / \S+f)"),
+                                                std::regex(R"(\S+f / \S+f - 0\.5\*\S+f \* \S+f = \S+f)"),
+                                                std::regex(R"(initv \S+)")};
+    const auto fits = [](const std::string& line, const std::regex& shape) { return std::regex_match(line, shape); };
+    for (auto line = log.begin(); line != log.end(); ++line) {
+        if (line->starts_with("target is")) {
+            ASSERT_GT(log.end() - line, 3);
+            const std::vector<std::string> next(line + 1, line + 4);
+            EXPECT_TRUE(std::ranges::equal(next, launchLines, fits)) << *line << testing::PrintToString(next);
+        }
+    }
 }

@@ -31,6 +31,7 @@ void ContactRules::crashCheck() {
     Player1& runner = run_.runner;
     bool supported = false;
     for (const Ref<Obstacle>& segment : run_.map.segments()) {
+        runner.takeFootLift();
         if (feetMeet(*segment)) {
             supported = true;
             if (runner.hasAny(Player1::JUMPING | Player1::UNJI)) {

@@ -77,8 +77,11 @@ double FallRules::launchSpeed() const {
     const auto nearest = std::ranges::min_element(map.segments(), {}, [&map](const Ref<Obstacle>& segment) {
         return std::abs(static_cast<float>(segment->x) - map.travelled());
     });
-    // Just up to its top: his tucked feet do the rest.
-    return nearest == map.segments().end() ? kFastestLaunch : std::sqrt(2.0 * (*nearest)->top * -hurdleG);
+    const int top = nearest == map.segments().end() ? -1 : (*nearest)->top;
+    // Just up to its top: his tucked feet do the rest. Without a segment this is no number.
+    const double speed = std::sqrt(2.0 * top * -hurdleG);
+    logLaunch(0, top, 0, speed);
+    return speed;
 }
 
 // He is level with its top after as long as the track takes between here and a tile before the segment.
@@ -86,7 +89,12 @@ double FallRules::speedFromUnder(const Obstacle& segment) const {
     const float distance = static_cast<float>(segment.tileX(-1)) - run_.map.travelled();
     const double seconds = std::abs(distance / (run_.info.speed() * kStepsPerSecond));
     const double speed = segment.top / seconds - 0.5 * hurdleG * seconds;
-    RV::RVLog("%f %f / %f", segment.tileX(-1), run_.map.position().x, run_.info.speed());
-    RV::RVLog("%f / %f - 0.5*%f * %f = %f", segment.top, seconds, hurdleG, seconds, speed);
+    logLaunch(segment.tileX(-1), segment.top, seconds, speed);
     return speed;
+}
+
+// Alike for both kinds of launch; the one aimed at the nearest segment has neither run-up nor time.
+void FallRules::logLaunch(int runUp, int top, double seconds, double speed) const {
+    RV::RVLog("%f %f / %f", runUp, run_.map.position().x, run_.info.speed());
+    RV::RVLog("%f / %f - 0.5*%f * %f = %f", top, seconds, hurdleG, seconds, speed);
 }

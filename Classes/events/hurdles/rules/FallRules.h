@@ -17,6 +17,7 @@ private:
     void revive();
     double launchSpeed() const;
     double speedFromUnder(const Obstacle& segment) const;
+    void logLaunch(int runUp, int top, double seconds, double speed) const;
 
     RunParts run_;
 };

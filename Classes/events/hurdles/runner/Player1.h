@@ -26,7 +26,10 @@ public:
     void setY(float y) { setPosition({position().x, y}); }
     // How far the present picture of a jump lifts the feet above the position.
     int jumpBenefic() const;
-    float footY() const { return position().y + static_cast<float>(jumpBenefic()); }
+    // Taken from the picture when the feet are tested, and kept: a landing changes the picture but not the feet that
+    // came down.
+    void takeFootLift() { footLift_ = jumpBenefic(); }
+    float footY() const { return position().y + static_cast<float>(footLift_); }
     float previousFootY() const { return previousFootY_; }
     void rememberFootY() { previousFootY_ = footY(); }
 
@@ -36,6 +39,7 @@ public:
 
 private:
     float previousFootY_ = 0;
+    int footLift_ = 0;
     bool down_ = false;
     int state_ = NORMAL;
 };
