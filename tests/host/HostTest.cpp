@@ -77,6 +77,7 @@ TEST(Library, ExportsItsJniEntryPointsAndNothingElse) {
               "Java_arvendal_host_Renderer_nativeInit\n"
               "Java_arvendal_host_Renderer_nativeOpen\n"
               "Java_arvendal_host_Renderer_nativeSetServer\n"
+              "Java_arvendal_host_Renderer_nativeShowFailure\n"
               "Java_com_vorbek_lib_FBConnectorBase_sendFBArrayData\n"
               "Java_com_vorbek_lib_FBConnectorBase_sendFBLoginInfo\n"
               "Java_com_vorbek_lib_FBConnectorBase_sendFBSingleData\n"
