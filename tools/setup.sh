@@ -1,7 +1,8 @@
 # shellcheck shell=bash
 # Sourced by ./check, ./play, .ci/run and the tools, from the top of the repository.
 
-# install_packages [PACKAGE...]: installs whatever this machine lacks of these and of tools/packages.txt.
+# install_packages [PACKAGE...]: installs whatever this machine lacks of these and of tools/packages.txt. With no
+# way to become root, it fails and says what to run as root.
 install_packages() {
     local wanted missing as_root=()
     mapfile -t wanted < <(grep -E '^[a-z]' tools/packages.txt)
@@ -16,6 +17,12 @@ install_packages() {
     )
     ((${#missing[@]})) || return 0
 
+    if ((EUID != 0)) && ! command -v sudo >/dev/null; then
+        echo "Missing: ${missing[*]}" >&2
+        echo "There is no sudo to install them with. Run this, with root's password, then try again:" >&2
+        echo "    su -c 'apt-get update && apt-get install --no-install-recommends ${missing[*]}'" >&2
+        return 1
+    fi
     echo "Installing: ${missing[*]}" >&2
     ((EUID == 0)) || as_root=(sudo)
     "${as_root[@]}" apt-get update -qq

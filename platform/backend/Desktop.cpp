@@ -134,4 +134,8 @@ bool Desktop::frame() {
     return !Director::get().hasEnded();
 }
 
+void showFailure(const std::string& title, const std::string& line) {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), line.c_str(), nullptr);
+}
+
 }  // namespace backend

@@ -73,6 +73,29 @@ TEST(Play, ExplainsItselfAndRefusesABadOptionInOneLine) {
     expectRefusal(play + "--server ftp://host", "http://");
 }
 
+// An ordinary user on a Debian 12 with no sudo learns what to run as root, and nothing is tried. Root tries as nobody.
+TEST(Setup, SaysWhatToRunAsRootWhenThereIsNoSudo) {
+    if (run("grep -qx VERSION_CODENAME=bookworm /etc/os-release").status != 0) {
+        GTEST_SKIP() << "it installs only on Debian 12";
+    }
+    const TemporaryFolder scratch;
+    // The stand-in package database lacks two packages, and the path has no sudo.
+    const std::string setUp = R"sh(
+        mkdir bin tools && cp "$repository/tools/setup.sh" "$repository/tools/packages.txt" tools &&
+            ln -s "$(command -v grep)" "$(command -v sed)" bin || exit
+        printf '#!/bin/sh\nshift 3\nfor p; do [ $p = xdotool ] || [ $p = clang-tidy ] || echo "installed $p"; done\n' \
+            >bin/dpkg-query
+        chmod -R a+rX . && chmod a+x bin/dpkg-query || exit
+        [ "$(id -u)" = 0 ] && as="setpriv --reuid=65534 --regid=65534 --clear-groups"
+        $as env PATH="$PWD/bin" /bin/bash -c 'source tools/setup.sh && install_packages')sh";
+    const auto [status, output] = run("repository='" SOURCE_DIRECTORY "'; cd '" + scratch.path() + "';" + setUp);
+    EXPECT_EQ(status, 1);
+    EXPECT_EQ(output,
+              "Missing: xdotool clang-tidy\n"
+              "There is no sudo to install them with. Run this, with root's password, then try again:\n"
+              "    su -c 'apt-get update && apt-get install --no-install-recommends xdotool clang-tidy'\n");
+}
+
 TEST(Library, ExportsItsJniEntryPointsAndNothingElse) {
     EXPECT_EQ(run("LC_ALL=C " NM_PROGRAM " -D --defined-only -j libarvendal.so").output,
               "JNI_OnLoad\n"
@@ -81,6 +104,7 @@ TEST(Library, ExportsItsJniEntryPointsAndNothingElse) {
               "Java_arvendal_host_Renderer_nativeInit\n"
               "Java_arvendal_host_Renderer_nativeOpen\n"
               "Java_arvendal_host_Renderer_nativeSetServer\n"
+              "Java_arvendal_host_Renderer_nativeShowFailure\n"
               "Java_com_vorbek_lib_FBConnectorBase_sendFBArrayData\n"
               "Java_com_vorbek_lib_FBConnectorBase_sendFBLoginInfo\n"
               "Java_com_vorbek_lib_FBConnectorBase_sendFBSingleData\n"

@@ -20,6 +20,7 @@ using namespace engine;
 namespace {
 
 constexpr double kDesignHeight = 320;
+constexpr const char* kTitle = "Arvendal";
 constexpr const char* kHostException = "arvendal/host/HostException";
 
 std::optional<backend::Desktop>& desktop() {
@@ -54,7 +55,7 @@ JNIEXPORT jint JNI_OnLoad(JavaVM* vm, void* /*reserved*/) {
 JNIEXPORT void Java_arvendal_host_Renderer_nativeOpen(JNIEnv* env, jclass /*caller*/, jstring writableDirectory,
                                                       jint width, jint height) {
     const auto open = [&] {
-        desktop().emplace(backend::Desktop::Options{.title = "Arvendal",
+        desktop().emplace(backend::Desktop::Options{.title = kTitle,
                                                     .width = width,
                                                     .height = height,
                                                     .assetDirectory = settings::kAssetDirectory,
@@ -82,6 +83,11 @@ JNIEXPORT jboolean Java_arvendal_host_Renderer_nativeFrame(JNIEnv* env, jclass /
     jni::guarded(
         *env, [&] { goesOn = desktop() && desktop()->frame(); }, kHostException);
     return goesOn ? JNI_TRUE : JNI_FALSE;
+}
+
+JNIEXPORT void Java_arvendal_host_Renderer_nativeShowFailure(JNIEnv* env, jclass /*caller*/, jstring line) {
+    jni::guarded(
+        *env, [&] { backend::showFailure(kTitle, jni::fromJava(*env, line)); }, kHostException);
 }
 
 JNIEXPORT void Java_arvendal_host_Renderer_nativeClose(JNIEnv* env, jclass /*caller*/) {

@@ -15,10 +15,24 @@ final class Main {
             }
         } catch (HostException | UnsatisfiedLinkError failure) {
             warn(failure.getMessage());
+            showOnDisplay(failure.getMessage());
             status = 1;
         }
         // Returning would wait for the game's transfer threads.
         System.exit(status);
+    }
+
+    /** A player who starts the game from a launcher sees no terminal. Without the library the line is all there is. */
+    private static void showOnDisplay(String line) {
+        if (System.getenv("DISPLAY") == null && System.getenv("WAYLAND_DISPLAY") == null) {
+            return;
+        }
+        try {
+            System.load(BuildSettings.LIBRARY);
+            Renderer.nativeShowFailure(line);
+        } catch (HostException | UnsatisfiedLinkError noBox) {
+            // The line has been printed.
+        }
     }
 
     static void warn(String line) {

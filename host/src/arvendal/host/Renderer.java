@@ -16,4 +16,7 @@ final class Renderer {
     static native boolean nativeFrame();
 
     static native void nativeClose();
+
+    /** Shows the line in a box until the player closes it. Needs no window, and does nothing with no display. */
+    static native void nativeShowFailure(String line);
 }
