@@ -15,14 +15,20 @@ final class Game implements AutoCloseable {
     Game(Path data, String serverUrl, boolean demo) {
         DataFolder folder = new DataFolder(demo ? data.resolve("demo") : data);
         localServer = serverUrl.isEmpty() ? LocalServer.launch(folder, demo) : null;
+        boolean opened = false;
         try {
             activity = new FBConnectorBase(folder, demo ? SocialNetwork.ofSamples(folder) : SocialNetwork.none());
             System.load(BuildSettings.LIBRARY);
             Renderer.nativeOpen(folder.path().toString(), SURFACE_WIDTH, SURFACE_HEIGHT);
+            opened = true;
             // The server has had until now to come up.
             Renderer.nativeSetServer(localServer == null ? serverUrl : localServer.awaitUrl());
             Renderer.nativeInit(SURFACE_WIDTH, SURFACE_HEIGHT);
         } catch (RuntimeException | LinkageError failure) {
+            // An empty window would stand beside the message that says why.
+            if (opened) {
+                Renderer.nativeClose();
+            }
             endServer();
             throw failure;
         }
