@@ -16,6 +16,8 @@ constexpr int kSceneryZ = -1;
 constexpr int kClockIconZ = 1;
 constexpr int kEffectsZ = 2;
 constexpr int kControlsZ = 3;
+// The usual depth, as the miss mark's: under the bursts and the aims, over the scenery.
+constexpr int kCoinZ = 0;
 
 constexpr int kSceneries = 5;
 constexpr Fever::Placement kGauge{.position = {240, 12}, .z = kControlsZ};
@@ -71,7 +73,7 @@ void AKGraphics::showCombo(int combo) {
 void AKGraphics::showCoins(int count, Vec2 place) {
     for (int index = 0; index < count; ++index) {
         ActionPtr flight = act::sequence(coinDeparture(index), act::easeOut(act::moveTo(0.5F, kCoinGoal), 0.8F));
-        flyCoin(layer_, place, kEffectsZ, std::move(flight), kCoinTurns);
+        flyCoin(layer_, place, kCoinZ, std::move(flight), kCoinTurns);
     }
 }
 
