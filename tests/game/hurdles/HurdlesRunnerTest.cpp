@@ -102,7 +102,7 @@ TEST_F(HurdlesRunner, KnocksAHurdleOverAndPassesThroughOthersWhileHeBlinks) {
     EXPECT_TRUE(screen::shows("hw_runman.png"));
 }
 
-// His feet are as high above the track as they were in the picture of the landing, for the rest of that step.
+// While the segment he lands on is tested, his feet stay as high above the track as in the picture he landed in.
 TEST_F(HurdlesRunner, LandsWithHisFeetStillTuckedUpOverAHurdleAtHisHeels) {
     struct Case {
         int type;
