@@ -105,11 +105,11 @@ RequestFrame RequestFramer::readHead(std::string_view head) {
 // Each chunk is a size line in hexadecimal, that many bytes and a line end; a size of 0 ends them, and a blank line
 // ends the trailer after it.
 RequestFrame RequestFramer::followChunks(std::string_view bytes) {
-    // Framing costs a few bytes a chunk; a sender of one-byte chunks is refused before it costs much memory.
-    if (bytes.size() - headLength_ > 2 * maxBodyBytes_ + kMaxHeadBytes) {
-        return fail(State::BodyTooLarge);
-    }
     while (true) {
+        // Framing costs a few bytes a chunk; a sender of one-byte chunks is refused before it costs much memory.
+        if (chunkAt_ - headLength_ > 2 * maxBodyBytes_ + kMaxHeadBytes) {
+            return fail(State::BodyTooLarge);
+        }
         const std::size_t lineEnd = bytes.find(kLineEnd, chunkAt_);
         if (lineEnd == std::string_view::npos) {
             const bool endless = bytes.size() - chunkAt_ > (inTrailer_ ? kMaxHeadBytes : kMaxSizeLine);
