@@ -212,7 +212,9 @@ TEST_F(Client, GivesUpOnAServerThatStallsAfterElevenSeconds) {
     send("getweek");
     ASSERT_TRUE(kestrand->waitUntilAnswered(kPatience));
     const std::chrono::duration<double> waited = std::chrono::steady_clock::now() - sent;
-    EXPECT_NEAR(waited.count(), 11, 0.5);
+    // The transfer's clock may end a hair before the test's; a busy machine may answer late, but not a second late.
+    EXPECT_GT(waited.count(), 10.9);
+    EXPECT_LT(waited.count(), 11.9);
     EXPECT_THAT(takeHeard(), ElementsAre(networkError()));
     EXPECT_THAT(takeDiagnostics(),
                 testing::Contains("a batch of commands failed with code " + std::to_string(kTimedOut)));
