@@ -11,6 +11,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "io/Descriptor.h"
+
 namespace io {
 namespace {
 
@@ -18,23 +20,6 @@ namespace fs = std::filesystem;
 
 constexpr std::size_t kReadChunkBytes = 16384;
 constexpr const char* kDraftMark = ".draft-";
-
-class Descriptor final {
-public:
-    explicit Descriptor(int number) : number_(number) {}
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    ~Descriptor() { close(); }
-
-    bool isOpen() const { return number_ >= 0; }
-    int get() const { return number_; }
-
-    // Some file systems report a full disk only here.
-    bool close() { return isOpen() && ::close(std::exchange(number_, -1)) == 0; }
-
-private:
-    int number_;
-};
 
 bool exists(const std::string& path) {
     std::error_code error;

@@ -52,7 +52,7 @@ public:
           requestFilter_(std::move(options.requestFilter)) {
         configure();
         open(options.port);
-        const auto handOn = [this](Socket connection, std::string request) {
+        const auto handOn = [this](io::Descriptor connection, std::string request) {
             enqueue(std::move(connection), std::move(request));
         };
         reception_ =
@@ -87,14 +87,14 @@ private:
             throw std::runtime_error("cannot listen on " + host_ + " port " + std::to_string(port) + ": " + reason);
         }
         // The connections are taken by the reception, not by the library.
-        listener_ = Socket(svr_sock_.exchange(INVALID_SOCKET));
+        listener_ = io::Descriptor(svr_sock_.exchange(INVALID_SOCKET));
         // The library queues only five, and a list of friends asks for more pictures than that at once.
         if (::listen(listener_.get(), SOMAXCONN) != 0) {
             throw std::system_error(errno, std::generic_category(), "cannot listen");
         }
     }
 
-    void enqueue(Socket connection, std::string request) {
+    void enqueue(io::Descriptor connection, std::string request) {
         auto held = std::make_shared<HeldRequest>(std::move(connection), std::move(request));
         workers_.enqueue([this, held] { answer(*held); });
     }
@@ -153,7 +153,7 @@ private:
     const std::string pictures_;
     const RequestFilter requestFilter_;
     int port_ = 0;
-    Socket listener_;
+    io::Descriptor listener_;
     Workers workers_;
     std::unique_ptr<Reception> reception_;
 };

@@ -6,7 +6,7 @@
 
 #include <httplib.h>
 
-#include "http/Socket.h"
+#include "io/Descriptor.h"
 
 namespace server {
 
@@ -18,7 +18,7 @@ public:
     // Writing the answer may take this long, from its first byte on; a client that reads nothing gets no more time.
     static constexpr auto kAnswerDeadline = std::chrono::seconds(10);
 
-    HeldRequest(Socket connection, std::string request)
+    HeldRequest(io::Descriptor connection, std::string request)
         : connection_(std::move(connection)), request_(std::move(request)) {}
 
     bool is_readable() const override { return read_ < request_.size(); }
@@ -30,7 +30,7 @@ public:
     socket_t socket() const override { return connection_.get(); }
 
 private:
-    Socket connection_;
+    io::Descriptor connection_;
     const std::string request_;
     std::size_t read_ = 0;
     std::optional<Clock::time_point> deadline_;

@@ -33,9 +33,9 @@ std::size_t arrivingBound() {
     return std::clamp<std::size_t>(limit.rlim_cur / 2, kFewestArriving, kMostArriving);
 }
 
-Socket wakeUp() {
-    Socket wake(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK));
-    if (wake.get() < 0) {
+io::Descriptor wakeUp() {
+    io::Descriptor wake(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK));
+    if (!wake.isOpen()) {
         throw std::system_error(errno, std::generic_category(), "cannot make an event");
     }
     return wake;
@@ -111,8 +111,8 @@ void Reception::run() {
 
 void Reception::accept(Clock::time_point now) {
     while (true) {
-        Socket socket(::accept4(listener_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC));
-        if (socket.get() < 0) {
+        io::Descriptor socket(::accept4(listener_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC));
+        if (!socket.isOpen()) {
             if (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM) {
                 acceptPausedUntil_ = now + kAcceptPause;
             }

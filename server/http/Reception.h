@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "http/RequestFrame.h"
-#include "http/Socket.h"
+#include "io/Descriptor.h"
 
 namespace server {
 
@@ -24,7 +24,7 @@ public:
     };
 
     // Gets each request whole, with the connection to answer it on, which is non-blocking.
-    using Arrival = std::function<void(Socket connection, std::string request)>;
+    using Arrival = std::function<void(io::Descriptor connection, std::string request)>;
 
     // The listener stays the caller's, and must outlive the reception.
     Reception(int listener, Options options, Arrival arrival);
@@ -36,7 +36,7 @@ public:
 
 private:
     struct Arriving {
-        Socket socket;
+        io::Descriptor socket;
         std::string bytes;
         RequestFramer framer;
         Clock::time_point deadline;
@@ -57,7 +57,7 @@ private:
     const Options options_;
     const Arrival arrival_;
     const std::size_t maxArriving_;
-    const Socket wake_;
+    const io::Descriptor wake_;
     // In the order they came, so that the first is the first due.
     std::vector<Arriving> arriving_;
     Clock::time_point acceptPausedUntil_;
