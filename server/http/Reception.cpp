@@ -46,6 +46,11 @@ void sendWhatFits(int socket, std::string_view text) {
     ::send(socket, text.data(), text.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
 }
 
+// A status and nothing more, after which the connection ends.
+std::string bareAnswer(std::string_view statusLine) {
+    return "HTTP/1.1 " + std::string(statusLine) + "\r\nConnection: close\r\nContent-Length: 0\r\n\r\n";
+}
+
 }  // namespace
 
 Reception::Reception(int listener, Options options, Arrival arrival)
@@ -95,9 +100,7 @@ void Reception::run() {
         for (Arriving& arriving : arriving_) {
             if (!arriving.done && arriving.deadline <= then) {
                 if (!arriving.draining) {
-                    sendWhatFits(arriving.socket.get(),
-                                 "HTTP/1.1 408 Request Timeout\r\nConnection: close\r\n"
-                                 "Content-Length: 0\r\n\r\n");
+                    sendWhatFits(arriving.socket.get(), bareAnswer("408 Request Timeout"));
                 }
                 arriving.done = true;
             }
@@ -178,8 +181,7 @@ void Reception::examine(Arriving& arriving) {
 }
 
 void Reception::refuse(Arriving& arriving, const char* statusLine) {
-    sendWhatFits(arriving.socket.get(),
-                 std::string("HTTP/1.1 ") + statusLine + "\r\nConnection: close\r\nContent-Length: 0\r\n\r\n");
+    sendWhatFits(arriving.socket.get(), bareAnswer(statusLine));
     ::shutdown(arriving.socket.get(), SHUT_WR);
     arriving.draining = true;
     arriving.bytes.clear();
