@@ -55,12 +55,7 @@ class Tricklers final {
 public:
     Tricklers(int port, int count) {
         for (int index = 0; index < count; ++index) {
-            const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
-            const sockaddr_in address{.sin_family = AF_INET,
-                                      .sin_port = htons(static_cast<std::uint16_t>(port)),
-                                      .sin_addr = {htonl(INADDR_LOOPBACK)}};
-            ::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address);
-            sockets_.push_back(socket);
+            sockets_.push_back(loopback::connectTo(port, SOCK_NONBLOCK));
         }
         trickle_ = std::jthread([this](const std::stop_token& stop) {
             for (int second = 0; !stop.stop_requested(); ++second) {

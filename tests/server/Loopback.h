@@ -14,22 +14,27 @@
 // HTTP by hand, so that a test can send what no client library would.
 namespace loopback {
 
-// Sends the bytes and reads until the server hangs up, or for as long as the patience lasts when one is given. The
-// status is 0 when no reply came.
-inline server::Reply roundTrip(int port, const std::string& request, std::chrono::seconds patience = {}) {
-    const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    const timeval wait{.tv_sec = patience.count(), .tv_usec = 0};
-    ::setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
+// A socket on its way to the port on this machine. A failure to connect shows in what is sent and read on it.
+inline int connectTo(int port, int flags = 0) {
+    const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | flags, 0);
     const sockaddr_in address{.sin_family = AF_INET,
                               .sin_port = htons(static_cast<std::uint16_t>(port)),
                               .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    ::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+    return socket;
+}
+
+// Sends the bytes and reads until the server hangs up, or for as long as the patience lasts when one is given. The
+// status is 0 when no reply came.
+inline server::Reply roundTrip(int port, const std::string& request, std::chrono::seconds patience = {}) {
+    const int socket = connectTo(port);
+    const timeval wait{.tv_sec = patience.count(), .tv_usec = 0};
+    ::setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
+    ::send(socket, request.data(), request.size(), MSG_NOSIGNAL);
     std::string text;
-    if (::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) {
-        ::send(socket, request.data(), request.size(), MSG_NOSIGNAL);
-        std::array<char, 4096> chunk{};
-        for (ssize_t count = 0; (count = ::read(socket, chunk.data(), chunk.size())) > 0;) {
-            text.append(chunk.data(), static_cast<std::size_t>(count));
-        }
+    std::array<char, 4096> chunk{};
+    for (ssize_t count = 0; (count = ::read(socket, chunk.data(), chunk.size())) > 0;) {
+        text.append(chunk.data(), static_cast<std::size_t>(count));
     }
     ::close(socket);
     const std::size_t headEnd = text.find("\r\n\r\n");
