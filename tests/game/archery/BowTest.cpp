@@ -1,8 +1,8 @@
-#include <array>
 #include <cstdlib>
 #include <set>
 
 #include "events/archery/Wind.h"
+#include "fixture/GameDraws.h"
 #include "game/archery/ArcheryTest.h"
 
 using namespace engine;
@@ -11,17 +11,10 @@ namespace {
 
 using ArcheryBow = ArcheryTest;
 
-// The draws that the game makes after that seed.
-class Dice final {
-public:
-    explicit Dice(unsigned short seed) : state_{0x330E, seed, 0} {}
-
-    int below(int bound) { return static_cast<int>(nrand48(state_.data()) % bound); }
-    int sign() { return below(2) == 1 ? -1 : 1; }
-
-private:
-    std::array<unsigned short, 3> state_;
-};
+// The bow's way of drawing a direction.
+int signOf(GameDraws& dice) {
+    return dice.below(2) == 1 ? -1 : 1;
+}
 
 void expectNear(Vec2 actual, Vec2 expected) {
     EXPECT_NEAR(actual.x, expected.x, 0.01F);
@@ -50,11 +43,11 @@ TEST_F(ArcheryBow, FollowsTheFingerTheSwayAndTheWindDrawByDraw) {
                           Case{8, {}, 1, {20, 105}, {-2, 0.2F}}, Case{21, {}, 1, {250, 10}, {0.4F, -2}}}) {
         SCOPED_TRACE(c.seed);
         startRound(c.items, c.seed);
-        Dice dice(c.seed);
+        GameDraws dice(c.seed);
         drawBow();
         moveTo(c.finger);
         int wind = dice.below(5);
-        wind *= dice.sign();
+        wind *= signOf(dice);
         Vec2 sight{240, 260};
         for (int frame = 0; frame < 130; ++frame) {
             ASSERT_EQ(archery::wind(), wind);
@@ -63,7 +56,7 @@ TEST_F(ArcheryBow, FollowsTheFingerTheSwayAndTheWindDrawByDraw) {
             }
             if (frame % 60 == 0) {
                 const int gust = dice.below(2);
-                wind += gust * dice.sign();
+                wind += gust * signOf(dice);
             }
             if (frame % 3 == 0) {
                 sight += c.speed;
@@ -81,7 +74,7 @@ TEST_F(ArcheryBow, FollowsTheFingerTheSwayAndTheWindDrawByDraw) {
         ASSERT_EQ(acplay->combo, 0) << "a hit would take a draw for its praise";
         const int shift = dice.below(50);
         wait(0.3F);
-        expectNear(archery::sight(), {static_cast<float>(240 + shift * dice.sign()), 260});
+        expectNear(archery::sight(), {static_cast<float>(240 + shift * signOf(dice)), 260});
     }
 }
 

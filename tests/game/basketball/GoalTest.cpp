@@ -1,11 +1,10 @@
 #include <algorithm>
-#include <array>
-#include <cstdlib>
 #include <iterator>
 #include <regex>
 #include <set>
 
 #include "events/basketball/physics/Geometry.h"
+#include "fixture/GameDraws.h"
 #include "foundation/sound/RVSoundEngine.h"
 #include "game/basketball/BasketballTest.h"
 
@@ -24,29 +23,18 @@ public:
     }
 };
 
-// The draws that a round takes after that seed.
-class Dice final {
-public:
-    explicit Dice(long seed)
-        : state_{0x330E, static_cast<unsigned short>(seed), static_cast<unsigned short>(seed >> 16)} {}
-
-    int below(int bound) { return static_cast<int>(nrand48(state_.data()) % bound); }
-
-    // Drawn about a middle that moves away from the ring every three goals in a row, until it lies in the field.
-    Vec2 ballPlace(int combo) {
-        const double stage = (combo - 1) / 3.0;
-        const double middle = stage < 8 ? static_cast<int>(240 + static_cast<int>(stage) * 260 / 6.0) : 586;
-        double x = 0;
-        while (x <= 240 || x >= 500) {
-            const double first = static_cast<double>(nrand48(state_.data())) / 2147483647;
-            x = middle - 130 + 260 * (first + static_cast<double>(nrand48(state_.data())) / 2147483647) / 2;
-        }
-        return {static_cast<float>(x), static_cast<float>(100 + below(150))};
+// A new ball's place, drawn about a middle that moves away from the ring every three goals in a row, until it lies in
+// the field.
+Vec2 ballPlace(GameDraws& dice, int combo) {
+    const double stage = (combo - 1) / 3.0;
+    const double middle = stage < 8 ? static_cast<int>(240 + static_cast<int>(stage) * 260 / 6.0) : 586;
+    double x = 0;
+    while (x <= 240 || x >= 500) {
+        const double first = static_cast<double>(dice.draw()) / 2147483647;
+        x = middle - 130 + 260 * (first + static_cast<double>(dice.draw()) / 2147483647) / 2;
     }
-
-private:
-    std::array<unsigned short, 3> state_;
-};
+    return {static_cast<float>(x), static_cast<float>(100 + dice.below(150))};
+}
 
 std::vector<std::string> heardOf(const std::vector<std::string>& effects, const std::regex& kind) {
     std::vector<std::string> found;
@@ -109,9 +97,9 @@ TEST_F(BasketballGoal, IsPraisedAndARattledOneEarlyInTheComboCalledOutDrawByDraw
         for (int number = 1; number <= 6; ++number) {
             RVSoundEngine::sharedEngine()->registerSoundOnEffect("se_combo" + std::to_string(number) + ".mp3");
         }
-        Dice dice(seed);
+        GameDraws dice(seed);
         dice.below(1);  // The court, even when there is only one.
-        ASSERT_LT((newestBall() - dice.ballPlace(0)).length(), 0.001F);
+        ASSERT_LT((newestBall() - ballPlace(dice, 0)).length(), 0.001F);
 
         // Bank shots that rattle in or drop in cleanly, between swishes; then swishes on, into a fever.
         std::set<std::pair<int, bool>> rattled;  // At which combo, and whether it was called.
@@ -124,7 +112,7 @@ TEST_F(BasketballGoal, IsPraisedAndARattledOneEarlyInTheComboCalledOutDrawByDraw
             const Vec2 lead = (rim() - before) * (kLobFrames + 8);
             const bool bank = shot < 12 && shot % 2 == 0;
             throwBall(bank ? BasketballPlayer::lob(ball(), {72, 280}, 60) : lobAt(rim() + lead));
-            ASSERT_LT((newestBall() - dice.ballPlace(bs2play->combo)).length(), 0.001F) << shot;
+            ASSERT_LT((newestBall() - ballPlace(dice, bs2play->combo)).length(), 0.001F) << shot;
             if (shouted) {
                 break;  // The shout took no draw.
             }

@@ -6,6 +6,7 @@
 #include "engine/input/TouchDispatcher.h"
 #include "events/clay/Bird.h"
 #include "events/records/RecordStore.h"
+#include "fixture/GameDraws.h"
 #include "game/clay/ClayTest.h"
 
 using namespace engine;
@@ -60,18 +61,6 @@ private:
     int combo_ = 0;
     int framesIdle_ = 0;
     bool fever_ = false;
-};
-
-// The draws that the game makes after that seed.
-class Dice final {
-public:
-    explicit Dice(unsigned short seed) : state_{0x330E, seed, 0} {}
-
-    int below(int bound) { return static_cast<int>(nrand48(state_.data()) % bound); }
-    float fraction() { return static_cast<float>(nrand48(state_.data())) * 0x1p-31F; }
-
-private:
-    std::array<unsigned short, 3> state_;
 };
 
 class ClayRound : public ClayTest {
@@ -169,7 +158,7 @@ TEST_F(ClayRound, SendsTargetsOnTwoClocksDrawByDraw) {
     constexpr int kSteps = 20 * 60;
     for (const unsigned short seed : {2, 5, 9}) {
         SCOPED_TRACE(seed);
-        Dice dice(seed);
+        GameDraws dice(seed);
         float nextA = kMinTerm + (kMaxTerm - kMinTerm) * dice.fraction();
         float nextB = kMinTerm + 0 + (kMaxTerm - kMinTerm) * dice.fraction();
         std::vector<Target> expected;

@@ -2,6 +2,7 @@
 #include <set>
 
 #include "events/records/RecordStore.h"
+#include "fixture/GameDraws.h"
 #include "game/hub/HubTest.h"
 #include "results/rankings/Legendary.h"
 #include "shell/hub/GameSelect.h"
@@ -14,15 +15,6 @@ namespace {
 
 constexpr Vec2 kLowerEdge{100, 20};
 constexpr Vec2 kUpperEdge{100, 250};
-
-// The draw that comes after the first `draws` from that seed.
-long drawAfter(long seed, int draws) {
-    srand48(seed);
-    for (int draw = 0; draw < draws; ++draw) {
-        lrand48();
-    }
-    return lrand48();
-}
 
 class Selection : public HubTest {
 protected:
@@ -108,7 +100,9 @@ TEST_F(Selection, ShufflesTheEventsWithTheDrawsThatFollowTheSeed) {
             pages += (pages.empty() ? "" : " ") + code;
         }
         EXPECT_EQ(pages, c.pages) << c.seed;
-        EXPECT_EQ(next, drawAfter(c.seed, c.draws)) << c.seed;
+        GameDraws after(c.seed);
+        after.skip(c.draws);
+        EXPECT_EQ(next, after.draw()) << c.seed;
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include "events/hurdles/rules/SegmentUtil.h"
 #include "events/records/RecordStore.h"
+#include "fixture/GameDraws.h"
 #include "game/hurdles/HurdlesTest.h"
 
 using namespace engine;
@@ -126,18 +127,10 @@ bool spansScreen(std::string_view picturePrefix, float slack = 0) {
     return covered >= 480 - slack;
 }
 
-// The draws that the game makes after that seed.
-class Dice final {
-public:
-    explicit Dice(unsigned short seed) : state_{0x330E, seed, 0} {}
-
-    long draw() { return nrand48(state_.data()); }
-    int below(int bound) { return static_cast<int>(draw() % bound); }
-    int sign() { return below(2) == 1 ? 1 : -1; }
-
-private:
-    std::array<unsigned short, 3> state_;
-};
+// The track's way of drawing a direction.
+int signOf(GameDraws& dice) {
+    return dice.below(2) == 1 ? 1 : -1;
+}
 
 // A coin flies on a curve from where it was dropped to the gold counter, by way of a bend that it draws. Its height
 // tells how far along it is, and then its x where it bends; until it is well under way, nothing.
@@ -239,7 +232,7 @@ TEST_F(HurdlesRound, DrawsForTheFeverCoinsAndThePraiseBeforeTheTrackDrawsOn) {
         const bool overHurdles = gained == 2 || dropped.size() == (feverBefore ? 2U : 0U);
         const bool onNewSegment = gained == 2 || !overHurdles;
 
-        Dice dice(c.seed);
+        GameDraws dice(c.seed);
         int combo = c.combo;
         bool fever = feverBefore;
         int speedLevel = 0;
@@ -288,13 +281,13 @@ TEST_F(HurdlesRound, DrawsForTheFeverCoinsAndThePraiseBeforeTheTrackDrawsOn) {
         }
         const int feverStep = std::min(static_cast<int>(feverTime / 5 + 1), 6);
         if (dice.below(100) <= 50 - 15 * (feverStep / 2)) {
-            const int sign = dice.sign();
+            const int sign = signOf(dice);
             top = std::max(lastTop + static_cast<int>(sign * dice.draw() % (speedLevel > 0 ? 80 : 25)), 20);
             length = dice.below(35) + 12;
         } else {
             const int shortest = combo < 20 && dice.below(2) == 1 ? 2 : 1;
             dice.below(2);  // How many segments.
-            const int sign = dice.sign();
+            const int sign = signOf(dice);
             top = std::max(lastTop + sign * (dice.below(speedLevel > 0 ? 36 : 10) + 30), 20);
             length = lastTop - top <= 80 ? dice.below(3) + shortest : 12;
         }

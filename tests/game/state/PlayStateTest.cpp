@@ -1,22 +1,10 @@
 #include <cstdlib>
 
 #include "events/records/RecordStore.h"
+#include "fixture/GameDraws.h"
 #include "fixture/GameTest.h"
 
 using PlayState = GameTest;
-
-namespace {
-
-// The draw that comes after the first `draws` from that seed.
-long drawAfter(long seed, int draws) {
-    srand48(seed);
-    for (int draw = 0; draw < draws; ++draw) {
-        lrand48();
-    }
-    return lrand48();
-}
-
-}  // namespace
 
 TEST_F(PlayState, TurnsExperienceIntoLevelsUpToAHundred) {
     playInfo->initLvTable();
@@ -64,7 +52,9 @@ TEST_F(PlayState, ShufflesTheTournamentWithTheDrawsThatFollowTheSeed) {
             order += (order.empty() ? "" : " ") + code;
         }
         EXPECT_EQ(order, c.order) << c.seed;
-        EXPECT_EQ(next, drawAfter(c.seed, c.draws)) << c.seed;
+        GameDraws after(c.seed);
+        after.skip(c.draws);
+        EXPECT_EQ(next, after.draw()) << c.seed;
     }
 }
 
