@@ -1,5 +1,6 @@
 #include "support/Screen.h"
 
+#include <algorithm>
 #include <ostream>
 
 #include "engine/scene/Director.h"
@@ -50,6 +51,11 @@ std::vector<Node*> nodes() {
         collect(*scene, found);
     }
     return found;
+}
+
+std::size_t drawnAt(const Node* node) {
+    const std::vector<Node*> drawn = nodes();
+    return static_cast<std::size_t>(std::ranges::find(drawn, node) - drawn.begin());
 }
 
 bool isSeen(const Node& node) {

@@ -13,6 +13,8 @@ namespace screen {
 
 // Every node of the running scene, seen or not, back to front.
 std::vector<engine::Node*> nodes();
+// Its place among them, from the back; past the last for a node that is not in the scene.
+std::size_t drawnAt(const engine::Node* node);
 bool isSeen(const engine::Node& node);
 engine::Rect boundsOf(const engine::Node& node);
 engine::Vec2 centreOf(const engine::Node& node);

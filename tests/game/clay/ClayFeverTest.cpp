@@ -208,7 +208,7 @@ TEST_F(ClayFever, ADishBurstsOverItsCoins) {
     reachFever();
     comboBefore = combo();
     ASSERT_TRUE(shootUntil([this] { return combo() > comboBefore; }));
-    EXPECT_LT(drawnAt(screen::sprite("coin.png")), drawnAt(screen::sprite("ak_dish_bomb.png")));
+    EXPECT_LT(screen::drawnAt(screen::sprite("coin.png")), screen::drawnAt(screen::sprite("ak_dish_bomb.png")));
 }
 
 TEST_F(ClayFever, GoldIsKeptWhenThePlayerLeavesWithCoinsInTheAir) {

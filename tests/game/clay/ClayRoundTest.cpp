@@ -251,7 +251,8 @@ TEST_F(ClayRound, AMissCostsTheComboAndLocksTheRangeForAMoment) {
     EXPECT_EQ(combo(), 0);
     EXPECT_EQ(gauge(), 15);
     EXPECT_EQ(screen::sprite("ak_firefail.png")->position().x, 290);
-    EXPECT_LT(drawnAt(screen::sprite("ak_firefail.png")), drawnAt(screen::sprites("ak_aimdisable.png").front()))
+    EXPECT_LT(screen::drawnAt(screen::sprite("ak_firefail.png")),
+              screen::drawnAt(screen::sprites("ak_aimdisable.png").front()))
         << "the mark covers the lock";
     EXPECT_TRUE(screen::shows("ak_rightgun.png"));
     const Ref<Bird> newest = screen::find<Bird>();

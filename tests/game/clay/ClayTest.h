@@ -1,6 +1,5 @@
 #pragma once
 
-#include <algorithm>
 #include <climits>
 
 #include "engine/scene/ProgressBar.h"
@@ -71,9 +70,4 @@ protected:
         return dynamic_cast<engine::ProgressBar&>(*screen::sprite("ui_zerobar_front.png")).percentage();
     }
     static engine::Vec2 layerPosition() { return screen::find<AngryGameScene>()->position(); }
-    // Its place in the order of drawing, from the back.
-    static long drawnAt(const engine::Node* node) {
-        const std::vector<engine::Node*> drawn = screen::nodes();
-        return std::ranges::find(drawn, node) - drawn.begin();
-    }
 };

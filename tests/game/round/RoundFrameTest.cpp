@@ -8,9 +8,7 @@ namespace {
 using RoundFrame = ArcheryTest;
 
 bool isDrawnOver(const std::string& front, const std::string& back) {
-    const std::vector<Node*> backToFront = screen::nodes();
-    return screen::shows(front) &&
-           std::ranges::find(backToFront, screen::sprite(front)) > std::ranges::find(backToFront, screen::sprite(back));
+    return screen::shows(front) && screen::drawnAt(screen::sprite(front)) > screen::drawnAt(screen::sprite(back));
 }
 
 TEST_F(RoundFrame, OpensWithTheItemsInARowAndHoldsTheClockUntilGo) {
