@@ -58,6 +58,15 @@ std::size_t drawnAt(const Node* node) {
     return static_cast<std::size_t>(std::ranges::find(drawn, node) - drawn.begin());
 }
 
+Node* childAt(const Node& parent, Vec2 place) {
+    for (const Ref<Node>& child : parent.children()) {
+        if ((child->position() - place).length() < 0.01F) {
+            return child.get();
+        }
+    }
+    return nullptr;
+}
+
 bool isSeen(const Node& node) {
     const Rect bounds = boundsOf(node);
     const Size window = Director::get().windowSize();

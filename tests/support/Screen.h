@@ -18,6 +18,8 @@ std::size_t drawnAt(const engine::Node* node);
 bool isSeen(const engine::Node& node);
 engine::Rect boundsOf(const engine::Node& node);
 engine::Vec2 centreOf(const engine::Node& node);
+// The child of that node placed there, or null.
+engine::Node* childAt(const engine::Node& parent, engine::Vec2 place);
 
 // By file or atlas frame, back to front.
 std::vector<engine::Sprite*> sprites(std::string_view picture);

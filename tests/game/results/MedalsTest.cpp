@@ -1,5 +1,3 @@
-#include <algorithm>
-
 #include "engine/ui/Label.h"
 #include "events/records/RecordStore.h"
 #include "fixture/GameTest.h"
@@ -34,11 +32,9 @@ TEST_F(Medals, ShowTheirCountsAndTheFourEventsWeeklyBestsOfAnyWeekWithoutTheTour
     ASSERT_NE(panel, nullptr);
     for (const Figure& figure : {Figure{{35, 75}, "1"}, Figure{{78, 75}, "2"}, Figure{{121, 75}, "30"},
                                  Figure{{164, 75}, "400"}, Figure{{100, 29}, "123400"}}) {
-        const auto label = std::ranges::find_if(panel->children(), [&](const Ref<Node>& child) {
-            return (child->position() - figure.place).length() < 0.01F;
-        });
-        ASSERT_NE(label, panel->children().end()) << figure.text;
-        EXPECT_EQ(dynamic_cast<Label&>(**label).text(), figure.text);
+        const Node* label = screen::childAt(*panel, figure.place);
+        ASSERT_NE(label, nullptr) << figure.text;
+        EXPECT_EQ(dynamic_cast<const Label&>(*label).text(), figure.text);
     }
     EXPECT_THAT(screen::textsIn("medal.fnt"), testing::ElementsAre("1", "2", "30", "400"));
     EXPECT_THAT(screen::textsIn("totalscore.fnt"), testing::ElementsAre("123400"));

@@ -50,14 +50,7 @@ protected:
     static void expectRows(const std::string& panelPicture, const std::array<float, kRows.size()>& rowY, float timeX) {
         const Sprite* panel = screen::sprite(panelPicture);
         ASSERT_NE(panel, nullptr);
-        const auto at = [&](float x, float y) -> Node* {
-            for (const Ref<Node>& child : panel->children()) {
-                if ((child->position() - Vec2{x, y}).length() < 0.01F) {
-                    return child.get();
-                }
-            }
-            return nullptr;
-        };
+        const auto at = [&](float x, float y) { return screen::childAt(*panel, {x, y}); };
         for (std::size_t i = 0; i < kRows.size(); ++i) {
             const Row& row = kRows[i];
             const float y = rowY[i];
