@@ -38,6 +38,32 @@ bool writeAll(const Descriptor& file, std::string_view bytes) {
     return true;
 }
 
+std::error_code lastError() {
+    return {errno, std::generic_category()};
+}
+
+// Writes the content into a new file beside the path, under a name of its own so that two writers never mix their
+// bytes. Answers that name, or nothing, with errno telling why, and no file left.
+std::optional<std::string> writeDraft(const std::string& path, std::string_view content, Sync sync) {
+    std::string draftPath = path + kDraftMark + "XXXXXX";
+    Descriptor draft(::mkostemp(draftPath.data(), O_CLOEXEC));
+    if (!draft.isOpen()) {
+        return std::nullopt;
+    }
+    if (writeAll(draft, content) && (sync == Sync::No || ::fsync(draft.get()) == 0) && draft.close()) {
+        return draftPath;
+    }
+    const int why = errno;
+    ::unlink(draftPath.c_str());
+    errno = why;
+    return std::nullopt;
+}
+
+// The path followed by the mark, and from the second on by a number too: "RVDATA.damaged", "RVDATA.damaged2".
+std::string markedName(const std::string& path, std::string_view mark, int number) {
+    return path + std::string(mark) + (number == 1 ? std::string() : std::to_string(number));
+}
+
 }  // namespace
 
 std::optional<std::string> readFile(const std::string& path) {
@@ -59,19 +85,17 @@ std::optional<std::string> readFile(const std::string& path) {
     return content;
 }
 
-bool replaceFile(const std::string& path, std::string_view content, Sync sync) {
-    // A name of its own for each write, so that two writers never mix their bytes in one draft.
-    std::string draftPath = path + kDraftMark + "XXXXXX";
-    Descriptor draft(::mkostemp(draftPath.data(), O_CLOEXEC));
-    if (!draft.isOpen()) {
-        return false;
+Written replaceFile(const std::string& path, std::string_view content, Sync sync) {
+    const std::optional<std::string> draft = writeDraft(path, content, sync);
+    if (!draft) {
+        return {lastError()};
     }
-    const bool replaced = writeAll(draft, content) && (sync == Sync::No || ::fsync(draft.get()) == 0) &&
-                          draft.close() && std::rename(draftPath.c_str(), path.c_str()) == 0;
-    if (!replaced) {
-        ::unlink(draftPath.c_str());
+    if (std::rename(draft->c_str(), path.c_str()) != 0) {
+        const std::error_code why = lastError();
+        ::unlink(draft->c_str());
+        return {why};
     }
-    return replaced;
+    return {};
 }
 
 void removeDrafts(const std::string& path) {
@@ -89,15 +113,39 @@ bool hasContent(const std::string& path) {
     return exists(path) && !(fs::is_regular_file(path, error) && fs::is_empty(path, error));
 }
 
-bool setAside(const std::string& path, std::string_view mark) {
-    const std::string stem = path + std::string(mark);
-    std::string name = stem;
-    for (int number = 2; exists(name); ++number) {
-        name = stem + std::to_string(number);
+std::optional<std::string> setAside(const std::string& path, std::string_view mark) {
+    int number = 1;
+    while (exists(markedName(path, mark, number))) {
+        ++number;
     }
-    std::error_code error;
-    fs::rename(path, name, error);
-    return !error || error == std::errc::no_such_file_or_directory;
+    std::string name = markedName(path, mark, number);
+    if (std::rename(path.c_str(), name.c_str()) == 0) {
+        return name;
+    }
+    return errno == ENOENT ? std::optional(std::string()) : std::nullopt;
+}
+
+std::optional<std::string> keepCopy(const std::string& path, std::string_view mark) {
+    if (!exists(path)) {
+        return std::string();
+    }
+    const std::optional<std::string> content = readFile(path);
+    const std::optional<std::string> draft = content ? writeDraft(path, *content, Sync::Yes) : std::nullopt;
+    if (!draft) {
+        return std::nullopt;
+    }
+    // A link is never made over what is there, not even over a copy that another process keeps at the same moment.
+    std::optional<std::string> kept;
+    for (int number = 1; !kept; ++number) {
+        std::string name = markedName(path, mark, number);
+        if (::link(draft->c_str(), name.c_str()) == 0) {
+            kept = std::move(name);
+        } else if (errno != EEXIST) {
+            break;
+        }
+    }
+    ::unlink(draft->c_str());
+    return kept;
 }
 
 }  // namespace io

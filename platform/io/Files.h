@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace io {
 
@@ -13,8 +14,14 @@ enum class Sync { No, Yes };
 // not even on a named pipe that nobody writes to.
 std::optional<std::string> readFile(const std::string& path);
 
-// Leaves the file wholly new and readable by its owner only, or gives false and leaves it as it was.
-bool replaceFile(const std::string& path, std::string_view content, Sync sync = Sync::No);
+// What became of a write: true when it went through, and otherwise the system's reason.
+struct Written {
+    std::error_code error;
+    explicit operator bool() const { return !error; }
+};
+
+// Leaves the file wholly new and readable by its owner only, or gives the reason and leaves it as it was.
+Written replaceFile(const std::string& path, std::string_view content, Sync sync = Sync::No);
 
 // A process that dies while replacing the file leaves its draft beside it. Whoever keeps the file calls this at start.
 void removeDrafts(const std::string& path);
@@ -23,7 +30,12 @@ void removeDrafts(const std::string& path);
 bool hasContent(const std::string& path);
 
 // Renames whatever the path holds to the path followed by the mark, or by the mark and 2, 3 and so on, never over what
-// was set aside before. Answers whether the path is free now.
-bool setAside(const std::string& path, std::string_view mark);
+// was set aside before. Answers the new path, empty when there was nothing to move, or nothing, with errno telling why,
+// when it stays.
+std::optional<std::string> setAside(const std::string& path, std::string_view mark);
+
+// Copies the file byte for byte to a name chosen as setAside chooses one, and answers that name, empty when there was
+// no file, or nothing, with errno telling why, when the copy could not be made.
+std::optional<std::string> keepCopy(const std::string& path, std::string_view mark);
 
 }  // namespace io

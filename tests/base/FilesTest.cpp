@@ -35,10 +35,10 @@ TEST_F(Files, KeepsTheOldFileWhenTheDiskFillsUp) {
     const rlimit tiny{.rlim_cur = 4, .rlim_max = before.rlim_max};
     std::signal(SIGXFSZ, SIG_IGN);
     setrlimit(RLIMIT_FSIZE, &tiny);
-    const bool replaced = io::replaceFile(path_, "too long to fit");
+    const io::Written written = io::replaceFile(path_, "too long to fit");
     setrlimit(RLIMIT_FSIZE, &before);
 
-    EXPECT_FALSE(replaced);
+    EXPECT_EQ(written.error, std::errc::file_too_large);
     EXPECT_EQ(io::readFile(path_), "old");
     EXPECT_EQ(entries(), 1);
 }

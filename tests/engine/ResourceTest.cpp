@@ -12,6 +12,7 @@
 #include "engine/resources/ParticleRecipe.h"
 #include "engine/ui/TextLabel.h"
 #include "io/Files.h"
+#include "support/FullDisk.h"
 
 using namespace engine;
 using testing::Contains;
@@ -150,9 +151,13 @@ TEST_F(Defaults, OutliveTheRunInAPrivateFileWhateverWasThereBefore) {
     using std::filesystem::perms;
     EXPECT_EQ(std::filesystem::status(writableFolder() + "defaults.json").permissions(),
               perms::owner_read | perms::owner_write);
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("kept it as defaults.json.damaged"),
+                                          HasSubstr("kept it as defaults.json.damaged2"),
+                                          HasSubstr("as defaults.json.kept before its nick changes")));
 }
 
-TEST_F(Defaults, SetADamagedFileAsideBeforeReplacingItButReadAMemberOfTheWrongTypeAsAbsent) {
+// Whatever the file held that the game could not use is still there beside it, byte for byte, and a line says where.
+TEST_F(Defaults, SetADamagedFileAsideWhenLoadedAndKeepOneWhoseMemberOfTheWrongTypeIsReplaced) {
     const std::vector<std::pair<std::string, std::string>> damaged{
         {R"({"KESTRAND_AUID": "12)", "defaults.json.damaged"},
         {"[\"12\"]", "defaults.json.damaged2"},
@@ -162,21 +167,59 @@ TEST_F(Defaults, SetADamagedFileAsideBeforeReplacingItButReadAMemberOfTheWrongTy
         writeAsset("defaults.json", text);
         UserDefaults first;
         EXPECT_EQ(first.text("KESTRAND_AUID"), "");
-        EXPECT_EQ(fileOf("defaults.json"), text);
+        EXPECT_EQ(fileOf(keptAs), text);
+        EXPECT_THAT(takeErrors(),
+                    ElementsAre("cannot read " + writableFolder() + "defaults.json; kept it as " + keptAs));
         first.setText("nick", "Ann");
         EXPECT_EQ(UserDefaults().text("nick"), "Ann");
     }
-    for (const auto& [text, keptAs] : damaged) {
-        EXPECT_EQ(fileOf(keptAs), text);
-    }
 
-    writeAsset("defaults.json", R"({"KESTRAND_AUID": 12, "nick": "Ann", "seen": "yes"})");
-    UserDefaults wrongTypes;
-    EXPECT_EQ(wrongTypes.text("KESTRAND_AUID"), "");
-    EXPECT_FALSE(wrongTypes.flag("seen"));
-    wrongTypes.setFlag("seen", true);
-    EXPECT_EQ(UserDefaults().text("nick"), "Ann");
-    EXPECT_EQ(fileOf("defaults.json.damaged4"), std::nullopt);
+    const std::string wrongTypes = R"({"KESTRAND_AUID": {"id": 12}, "nick": "Ann", "seen": "yes"})";
+    writeAsset("defaults.json", wrongTypes);
+    UserDefaults defaults;
+    EXPECT_EQ(defaults.text("KESTRAND_AUID"), "");
+    EXPECT_FALSE(defaults.flag("seen"));
+    defaults.setFlag("seen", true);
+    defaults.setText("KESTRAND_AUID", "13");
+    defaults.setText("nick", "Bo");
+    EXPECT_EQ(UserDefaults().text("KESTRAND_AUID"), "13");
+    EXPECT_EQ(fileOf("defaults.json.kept"), wrongTypes);
+    EXPECT_THAT(fileOf("defaults.json.kept2"), testing::Optional(HasSubstr(R"("seen": true)")));
+    EXPECT_THAT(takeErrors(), ElementsAre("kept " + writableFolder() +
+                                              "defaults.json as defaults.json.kept before "
+                                              "its seen changes",
+                                          HasSubstr("as defaults.json.kept2 before its KESTRAND_AUID changes")));
+}
+
+// A lasting text, such as an account id, is never lost to a new one: not on a full disk either, where the change waits.
+TEST_F(Defaults, KeepTheFileThatHeldALastingTextBeforeAnotherTakesItsPlace) {
+    const auto fileOf = [this](const std::string& name) { return io::readFile(writableFolder() + name); };
+    UserDefaults defaults;
+    for (const char* text : {"", "A", "A"}) {
+        defaults.setText("auid", text, UserDefaults::Old::Kept);
+    }
+    defaults.setText("nick", "Ann", UserDefaults::Old::Kept);
+    defaults.setText("nick", "Bo");
+    EXPECT_EQ(fileOf("defaults.json.kept"), std::nullopt);
+    const std::optional<std::string> withA = fileOf("defaults.json");
+
+    {
+        const FullDisk disk(0);
+        defaults.setText("auid", "B", UserDefaults::Old::Kept);
+        defaults.setText("nick", "Cy");
+    }
+    EXPECT_EQ(fileOf("defaults.json"), withA);
+    EXPECT_EQ(fileOf("defaults.json.kept"), std::nullopt);
+    EXPECT_THAT(takeErrors(),
+                ElementsAre("cannot keep a copy of " + writableFolder() + "defaults.json: File too large"));
+
+    defaults.setText("nick", "Di");
+    EXPECT_EQ(fileOf("defaults.json.kept"), withA);
+    EXPECT_EQ(UserDefaults().text("auid"), "B");
+    defaults.setText("auid", "C", UserDefaults::Old::Kept);
+    EXPECT_THAT(fileOf("defaults.json.kept2"), testing::Optional(HasSubstr(R"("auid": "B")")));
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("as defaults.json.kept before its auid changes"),
+                                          HasSubstr("as defaults.json.kept2 before its auid changes")));
 }
 
 TEST_F(Defaults, ReportAFailedWriteAndMakeUpForItLater) {

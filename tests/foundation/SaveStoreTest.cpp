@@ -112,30 +112,36 @@ TEST_F(SaveStore, IsWhollyOldOrWhollyNewWhenTheProcessIsKilledWhileSaving) {
 }
 
 TEST_F(SaveStore, KeepsTheOldFileWhereverAWriteFailsAndCatchesUpWithTheNextChange) {
-    saveData->setKeyValue("gold", 1);
-    const std::string old = contentOf("RVDATA");
-    for (rlim_t room = 0; room < old.size(); ++room) {
-        {
-            const FullDisk disk(room);
-            saveData->setKeyValue("gold", 2);
+    // Said once, and again only once a write has gone through.
+    const std::string failure = "file failure: " + writableFolder() + "RVDATA: File too large";
+    for (int time = 0; time < 2; ++time) {
+        saveData->setKeyValue("gold", 1);
+        const std::string old = contentOf("RVDATA");
+        for (rlim_t room = 0; room < old.size(); ++room) {
+            {
+                const FullDisk disk(room);
+                saveData->setKeyValue("gold", 2 + time);
+            }
+            const std::vector<std::string> said = room == 0 ? std::vector{failure} : std::vector<std::string>();
+            ASSERT_EQ(takeErrors(), said) << room;
+            ASSERT_EQ(contentOf("RVDATA"), old);
         }
-        ASSERT_THAT(takeErrors(), ElementsAre("file failure"));
-        ASSERT_EQ(contentOf("RVDATA"), old);
-    }
-    EXPECT_THAT(files(), ElementsAre("RVDATA"));
+        EXPECT_THAT(files(), ElementsAre("RVDATA"));
 
-    saveData->setKeyValue("rubies", 3);
-    saveData->createJSON();
-    EXPECT_EQ(saveData->getValue("gold", 0), 2);
+        saveData->setKeyValue("rubies", 3);
+        saveData->createJSON();
+        EXPECT_EQ(saveData->getValue("gold", 0), 2 + time);
+    }
 }
 
-TEST_F(SaveStore, SetsEachDamagedFileAsideBeforeReplacingIt) {
+TEST_F(SaveStore, SetsEachDamagedFileAsideWhenLoadedAndSaysWhereItWent) {
     const std::vector<std::pair<std::string, std::string>> cases{
         {R"({"AB": "C)", "RVDATA.damaged"}, {"[1]", "RVDATA.damaged2"}, {std::string(64, '\0'), "RVDATA.damaged3"}};
     for (const auto& [text, keptAs] : cases) {
         startWithFile(text);
+        EXPECT_THAT(takeErrors(), ElementsAre("cannot read " + writableFolder() + "RVDATA; kept it as " + keptAs));
+        EXPECT_EQ(contentOf(keptAs), text);
         EXPECT_EQ(saveData->getValue("gold", 5), 5);
-        EXPECT_EQ(contentOf("RVDATA"), text);
         saveData->setKeyValue("gold", 6);
         saveData->setKeyValue("gold", 7);
         saveData->createJSON();
@@ -148,7 +154,7 @@ TEST_F(SaveStore, SetsEachDamagedFileAsideBeforeReplacingIt) {
 }
 
 TEST_F(SaveStore, SetsAsideWhatCannotBeReadButNotAMissingOrEmptyFile) {
-    EXPECT_THAT(takeDiagnostics(), ElementsAre("read fail"));
+    EXPECT_THAT(takeDiagnostics(), ElementsAre("read fail: " + writableFolder() + "RVDATA"));
     saveData->setKeyValue("gold", 1);
     for (const char* empty : {"", "{}"}) {
         startWithFile(empty);
@@ -161,6 +167,8 @@ TEST_F(SaveStore, SetsAsideWhatCannotBeReadButNotAMissingOrEmptyFile) {
     fs::remove(writableFolder() + "RVDATA");
     fs::create_directory(writableFolder() + "RVDATA");
     saveData->createJSON();
+    EXPECT_THAT(files(), UnorderedElementsAre("RVDATA.damaged"));
+    EXPECT_THAT(takeErrors(), ElementsAre(testing::EndsWith("RVDATA; kept it as RVDATA.damaged")));
     saveData->setKeyValue("gold", 2);
     EXPECT_THAT(files(), UnorderedElementsAre("RVDATA", "RVDATA.damaged"));
 }

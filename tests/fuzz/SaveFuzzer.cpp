@@ -41,8 +41,8 @@ std::vector<std::string> fuzz::seeds() {
 void fuzz::run(std::string_view input) {
     const std::string file = takeByte(input) == 'E' ? fileOf(input) : std::string(input);
     testF(file);
-    saveData->createJSON();
     const bool isDamaged = !file.empty() && !JsonBox::parse(readF()).isObject();
+    saveData->createJSON();
     const auto progress = readProgress();
     const int medals = saveData->getValue(savekey::kGoldMedals, 0);
 

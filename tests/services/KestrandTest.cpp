@@ -246,6 +246,10 @@ TEST_F(Renewal, StoresWhatTheServerGivesAndOnlyTheSecondSendingIsAnswered) {
         EXPECT_EQ(field(requests[first + 1], "command"), field(requests[first], "command"));
         EXPECT_THAT(opened(field(requests[first + 1], "token")), StartsWith(c.nextToken));
     }
+    // The account that the first id named is not lost with it.
+    EXPECT_THAT(io::readFile(writableFolder() + "defaults.json.kept"),
+                testing::Optional(HasSubstr(R"("KESTRAND_AUID": "A1")")));
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("as defaults.json.kept before its KESTRAND_AUID changes")));
 }
 
 TEST_F(Renewal, EndsInAFailureAfterFourResendsOfEachBatch) {

@@ -76,6 +76,7 @@ TEST_F(RealServer, ARoundIsRankedUnderThePlayersNameAlsoAfterTheServerHasForgott
         EXPECT_NE(std::exchange(earlierAccount, kestrand->getAuID()), kestrand->getAuID());
         startAfresh();
     }
+    EXPECT_THAT(takeErrors(), testing::ElementsAre(testing::HasSubstr("before its KESTRAND_AUID changes")));
 }
 
 TEST_F(RealServer, AWrongKeyIsANetworkError) {

@@ -4,15 +4,13 @@
 #include "engine/core/Immortal.h"
 #include "engine/core/Log.h"
 #include "engine/device/Device.h"
+#include "engine/device/Keeping.h"
 #include "foundation/cipher/BaseN.h"
 #include "foundation/cipher/Des.h"
 #include "foundation/text/Numbers.h"
 #include "io/Files.h"
 
 namespace {
-
-constexpr std::string_view kWriteFailure = "file failure";
-constexpr std::string_view kDamagedMark = ".damaged";
 
 std::string storePath() {
     return engine::device().writableDirectory + "RVDATA";
@@ -37,7 +35,7 @@ SaveData* SaveData::sharedObject() {
 void SaveData::createJSON() {
     io::removeDrafts(storePath());
     document_ = JsonBox::parse(readF());
-    fileIsDamaged_ = !document_.isObject() && io::hasContent(storePath());
+    fileIsDamaged_ = !document_.isObject() && io::hasContent(storePath()) && !engine::setAsideUnreadable(storePath());
 }
 
 void SaveData::setKeyValue(std::string_view key, std::string_view value) {
@@ -67,8 +65,7 @@ void SaveData::save() {
     if (openTransactions_ > 0) {
         return;
     }
-    if (fileIsDamaged_ && !io::setAside(storePath(), kDamagedMark)) {
-        engine::logError(kWriteFailure);
+    if (fileIsDamaged_ && !engine::setAsideUnreadable(storePath())) {
         return;
     }
     fileIsDamaged_ = false;
@@ -76,15 +73,13 @@ void SaveData::save() {
 }
 
 void testF(std::string_view text) {
-    if (!io::replaceFile(storePath(), text)) {
-        engine::logError(kWriteFailure);
-    }
+    engine::noteWrite(storePath(), io::replaceFile(storePath(), text));
 }
 
 std::string readF() {
     const std::optional<std::string> content = io::readFile(storePath());
     if (!content) {
-        engine::log("read fail");
+        engine::log("read fail: " + storePath());
         return {};
     }
     return content->substr(0, content->find('\0'));

@@ -11,18 +11,21 @@ namespace {
 struct Record {
     const char* key;
     const char* whenEmpty = "";
+    engine::UserDefaults::Old old = engine::UserDefaults::Old::Replaced;
 
     std::string get() const {
         const std::string text = engine::UserDefaults::get().text(key);
         return text.empty() ? whenEmpty : text;
     }
 
-    void set(const std::string& text) const { engine::UserDefaults::get().setText(key, text); }
+    void set(const std::string& text) const { engine::UserDefaults::get().setText(key, text, old); }
 };
 
 constexpr const char* kStaleAccount = "9999";
 
-constexpr Record kAuID{"KESTRAND_AUID"};
+// The server knows the player by it, together with the device id. A new one means a new account, and the old one is the
+// way back to the player's rankings, should the old device id come back.
+constexpr Record kAuID{.key = "KESTRAND_AUID", .old = engine::UserDefaults::Old::Kept};
 constexpr Record kEmail{"KESTRAND_EMAIL"};
 constexpr Record kNick{"KESTRAND_NICK"};
 constexpr Record kFlag{"KESTRAND_FLAG"};

@@ -3,17 +3,27 @@
 #include <utility>
 
 #include "engine/core/Immortal.h"
-#include "engine/core/Log.h"
 #include "engine/device/Device.h"
+#include "engine/device/Keeping.h"
 #include "io/Files.h"
 
 namespace engine {
 namespace {
 
-constexpr std::string_view kDamagedMark = ".damaged";
-
 std::string path() {
     return device().writableDirectory + "defaults.json";
+}
+
+// Only texts and flags are stored, so anything else there was written by someone else and read as absent.
+bool isOfTheSameKind(const JsonBox::Value& stored, const JsonBox::Value& value) {
+    return stored.isString() == value.isString() && stored.isBoolean() == value.isBoolean();
+}
+
+bool loses(const JsonBox::Value& stored, const JsonBox::Value& value, UserDefaults::Old old) {
+    if (stored.isNull() || stored == value) {
+        return false;
+    }
+    return !isOfTheSameKind(stored, value) || (old == UserDefaults::Old::Kept && !stored.getString().empty());
 }
 
 }  // namespace
@@ -31,12 +41,12 @@ bool UserDefaults::flag(const std::string& key) {
     return read(key).getBoolean();
 }
 
-void UserDefaults::setText(const std::string& key, const std::string& text) {
-    write(key, text);
+void UserDefaults::setText(const std::string& key, const std::string& text, Old old) {
+    write(key, text, old);
 }
 
 void UserDefaults::setFlag(const std::string& key, bool flag) {
-    write(key, flag);
+    write(key, flag, Old::Replaced);
 }
 
 JsonBox::Value UserDefaults::read(const std::string& key) {
@@ -44,22 +54,32 @@ JsonBox::Value UserDefaults::read(const std::string& key) {
     return std::as_const(document())[key];
 }
 
-void UserDefaults::write(const std::string& key, const JsonBox::Value& value) {
+void UserDefaults::write(const std::string& key, const JsonBox::Value& value, Old old) {
     const std::scoped_lock lock(mutex_);
-    if (document()[key] == value && !unsaved_) {
+    const JsonBox::Value stored = std::as_const(document())[key];
+    if (stored == value && !unsaved_) {
         return;
     }
+    if (fileKeeps_.empty() && loses(stored, value, old)) {
+        fileKeeps_ = key;
+    }
     document()[key] = value;
-    // The damaged file may hold the player's server account, which a new one would take the place of.
-    if (fileIsDamaged_ && !io::setAside(path(), kDamagedMark)) {
-        unsaved_ = true;
-    } else {
-        fileIsDamaged_ = false;
-        unsaved_ = !io::replaceFile(path(), document().toString(true), io::Sync::Yes);
+    save();
+}
+
+void UserDefaults::save() {
+    unsaved_ = true;
+    if (fileIsDamaged_ && !setAsideUnreadable(path())) {
+        return;
     }
-    if (unsaved_) {
-        logError("file failure: " + path());
+    fileIsDamaged_ = false;
+    if (!fileKeeps_.empty() && !keepBeforeChange(path(), fileKeeps_)) {
+        return;
     }
+    fileKeeps_.clear();
+    const io::Written written = io::replaceFile(path(), document().toString(true), io::Sync::Yes);
+    noteWrite(path(), written);
+    unsaved_ = !written;
 }
 
 JsonBox::Value& UserDefaults::document() {
@@ -67,10 +87,7 @@ JsonBox::Value& UserDefaults::document() {
         io::removeDrafts(path());
         const std::optional<std::string> text = io::readFile(path());
         document_ = JsonBox::parse(text.value_or("{}"));
-        fileIsDamaged_ = (!text || !document_->isObject()) && io::hasContent(path());
-        if (fileIsDamaged_) {
-            log("cannot read " + path() + "; it is set aside at the first change");
-        }
+        fileIsDamaged_ = (!text || !document_->isObject()) && io::hasContent(path()) && !setAsideUnreadable(path());
     }
     return *document_;
 }

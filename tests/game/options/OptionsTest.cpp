@@ -103,6 +103,8 @@ TEST_F(Options, AreAllThereAfterARestart) {
     EXPECT_THAT(audio().effects, testing::IsEmpty());
     EXPECT_EQ(kestrand->getNick(), "Tester한글");
     EXPECT_EQ(kestrand->getFlag(), "br");
+    // The test server of this process has not met the earlier one's account.
+    EXPECT_THAT(takeErrors(), testing::ElementsAre(testing::HasSubstr("before its KESTRAND_AUID changes")));
 }
 
 TEST_F(Options, StartSilentWhenStoredSoAndShowNoFlagForAnUnknownCountry) {

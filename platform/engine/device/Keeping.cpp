@@ -1,0 +1,76 @@
+#include "engine/device/Keeping.h"
+
+#include <cerrno>
+#include <filesystem>
+#include <map>
+#include <mutex>
+
+#include "engine/core/Immortal.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+constexpr std::string_view kDamagedMark = ".damaged";
+constexpr std::string_view kKeptMark = ".kept";
+
+// The reason that each file failed for last, as long as it fails.
+struct Failures {
+    std::mutex mutex;
+    std::map<std::string, std::error_code, std::less<>> byFile;
+};
+
+Failures& failures() {
+    static Immortal<Failures> instance;
+    return *instance;
+}
+
+std::string nameOf(const std::string& path) {
+    return std::filesystem::path(path).filename();
+}
+
+// The first failure for each reason is said; the same one again would only bury it.
+void note(const std::string& path, std::error_code error, std::string_view doing) {
+    const std::scoped_lock lock(failures().mutex);
+    if (!error) {
+        failures().byFile.erase(path);
+        return;
+    }
+    const auto [known, isNew] = failures().byFile.try_emplace(path, error);
+    if (isNew || known->second != error) {
+        known->second = error;
+        logError(std::string(doing) + path + ": " + error.message());
+    }
+}
+
+}  // namespace
+
+bool setAsideUnreadable(const std::string& path) {
+    const std::optional<std::string> keptAs = io::setAside(path, kDamagedMark);
+    if (!keptAs) {
+        note(path, {errno, std::generic_category()}, "cannot set aside ");
+        return false;
+    }
+    if (!keptAs->empty()) {
+        logError("cannot read " + path + "; kept it as " + nameOf(*keptAs));
+    }
+    return true;
+}
+
+bool keepBeforeChange(const std::string& path, std::string_view what) {
+    const std::optional<std::string> keptAs = io::keepCopy(path, kKeptMark);
+    if (!keptAs) {
+        note(path, {errno, std::generic_category()}, "cannot keep a copy of ");
+        return false;
+    }
+    if (!keptAs->empty()) {
+        logError("kept " + path + " as " + nameOf(*keptAs) + " before its " + std::string(what) + " changes");
+    }
+    return true;
+}
+
+void noteWrite(const std::string& path, const io::Written& written) {
+    note(path, written.error, "file failure: ");
+}
+
+}  // namespace engine

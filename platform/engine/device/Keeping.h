@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "io/Files.h"
+
+// What the game does with its files in the writable directory when they cannot be read or written, and what it says of
+// it. A player who has lost something finds it beside the file, and a line on the error output tells where.
+namespace engine {
+
+// Moves a file that could not be read out of the way, as its path with ".damaged" added, and says where it went.
+// Answers whether the path is free now.
+bool setAsideUnreadable(const std::string& path);
+
+// Keeps a copy of the file as it stands, as its path with ".kept" added, before a change loses what it holds, and says
+// so. Answers whether the copy was made; the change waits until it can be.
+bool keepBeforeChange(const std::string& path, std::string_view what);
+
+// Says that a file could not be written, with the system's reason, once for each file and reason, until a write of it
+// goes through again.
+void noteWrite(const std::string& path, const io::Written& written);
+
+}  // namespace engine
