@@ -18,7 +18,11 @@ final class HostChecks {
                 case "network" -> network(new DataFolder(folder));
                 case "facts" -> facts(new DataFolder(folder));
                 case "device-id" -> deviceId(new DataFolder(folder));
-                case "start" -> start(folder);
+                case "udid" -> System.out.print(new FBConnectorBase(new DataFolder(folder), SocialNetwork.none())
+                        .getUDID());
+                case "start" -> start(folder, false);
+                case "start-demo" -> start(folder, true);
+                case "hub" -> hub(folder);
                 default -> throw new AssertionError("no such check");
             }
         } catch (AssertionError | RuntimeException | LinkageError failure) {
@@ -52,9 +56,23 @@ final class HostChecks {
     }
 
     /** Whatever the folder holds, the game gets going. */
-    private static void start(Path data) {
-        try (Game game = new Game(data, "", false)) {
+    private static void start(Path data, boolean demo) {
+        try (Game game = new Game(data, "", demo)) {
             for (int frame = 0; frame < 30; ++frame) {
+                expect(true, game.frame());
+            }
+        }
+    }
+
+    /**
+     * Plays until the hub has heard from the server about the week, which a save with no weekly records of its own
+     * shows: they are written then. By that time the server has settled which account the player is.
+     */
+    private static void hub(Path data) {
+        try (Game game = new Game(data, "", false)) {
+            DataFolder folder = new DataFolder(data);
+            String before = folder.read("RVDATA");
+            while (folder.read("RVDATA").equals(before)) {
                 expect(true, game.frame());
             }
         }

@@ -1,5 +1,7 @@
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -8,10 +10,12 @@
 #include "engine/device/UserDefaults.h"
 #include "foundation/save/SaveData.h"
 #include "io/Files.h"
+#include "json/JsonBox.h"
 #include "support/EngineTest.h"
 #include "support/FullDisk.h"
 
 using testing::HasSubstr;
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -47,18 +51,44 @@ public:
         return "./java -Darvendal.data='" + writableFolder() + subfolder + "' -jar arvendal-host.jar";
     }
 
-    // The checks draw through OpenGL with no display, as a player's window draws. Answers what the check said.
+    // The checks draw through OpenGL with no display, as a player's window draws.
+    std::string checkCommand(const std::string& name) {
+        return "SDL_VIDEODRIVER=offscreen timeout 120 ./java -Xcheck:jni -cp "
+               "arvendal-host.jar:tests/arvendal_host_checks.jar arvendal.host.HostChecks " +
+               name + " '" + writableFolder() + "'";
+    }
+
+    // Answers what the check said.
     std::string check(const std::string& name) {
-        const auto [status, output] =
-            run("SDL_VIDEODRIVER=offscreen timeout 120 ./java -Xcheck:jni -cp "
-                "arvendal-host.jar:tests/arvendal_host_checks.jar "
-                "arvendal.host.HostChecks " +
-                name + " '" + writableFolder() + "'");
+        const auto [status, output] = run(checkCommand(name));
         EXPECT_EQ(status, 0) << output;
         return output;
     }
 
     void expectSilentCheck(const std::string& name) { EXPECT_EQ(check(name), ""); }
+
+    // Empties the folder, for a case of its own.
+    void clearFolder() {
+        for (const auto& entry : fs::directory_iterator(writableFolder())) {
+            fs::remove_all(entry.path());
+        }
+    }
+
+    // Runs the script while a first copy of the game plays on the folder, with its server, and is stopped, so that
+    // nothing the script finds changed there can be its doing. The first copy is killed after the script.
+    Outcome beside(const std::string& script) {
+        return run("SDL_VIDEODRIVER=dummy " + game() + " 2>/dev/null & first=$!; folder='" + writableFolder() + "';" +
+                   R"(
+            until [ -e "$folder/server.db" ] || ! kill -0 $first; do sleep 0.05; done
+            server=$(cat /proc/$first/task/*/children)
+            kill -STOP $first $server
+            inventory() (cd "$folder" && find . -exec stat -c '%n %F %s %a %Y %y' {} + | sort && find . -type f -exec md5sum {} +)
+            )" + script +
+                   R"(
+            kill -CONT $first $server
+            kill -0 $first || echo "the first copy has gone"
+            kill -KILL $first)");
+    }
 };
 
 TEST(Play, ExplainsItselfAndRefusesABadOptionInOneLine) {
@@ -132,6 +162,145 @@ TEST_F(Host, TakesItsServerDownEvenWhenKilled) {
     EXPECT_EQ(status, 0) << output;
 }
 
+// Two copies on one save would each undo what the other has spent or won.
+TEST_F(Host, LetsOneCopyPlayOnADataFolderWhileASecondEndsAtOnceAndChangesNothingThere) {
+    const auto [status, output] = beside(R"sh(
+        before=$(inventory)
+        timeout 60 )sh" + game() + R"sh(; echo "the second ended with $?"
+        [ "$(inventory)" = "$before" ] || echo "the folder has changed")sh");
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(output, "arvendal: the game already runs on the data folder " +
+                          fs::path(writableFolder()).parent_path().string() + "\nthe second ended with 1\n");
+
+    // The lock went with the first copy, which was killed; the demonstration has a folder, and a lock, of its own.
+    expectSilentCheck("start");
+    EXPECT_EQ(beside(checkCommand("start-demo") + " && echo 'played beside'").output, "played beside\n");
+}
+
+TEST_F(Host, ReadsADeviceIdAsEditorsLeaveItButSetsAsideWhatNoIdCouldBe) {
+    const std::string idFile = writableFolder() + "device-id";
+    const std::string id = "0123abcd-0000-4000-8000-00000000cafe";
+    const std::string newId = "[0-9a-f-]{36}";
+    const std::string setAside = "arvendal: cannot read " + idFile + "; kept it as device-id.damaged\n";
+    struct Case {
+        const char* label;
+        std::function<void()> makeFile;
+        std::string said;  // A pattern.
+        fs::file_type keptAs = fs::file_type::not_found;
+    };
+    const auto write = [&](const std::string& bytes) { return [&, bytes] { io::replaceFile(idFile, bytes); }; };
+    const auto link = [&](const std::string& target) { return [&, target] { fs::create_symlink(target, idFile); }; };
+    for (const Case& c : {
+             Case{"mark and line end", write("\xEF\xBB\xBF" + id + "\r\n"), id},
+             Case{"spaces", write(" \t" + id + " \n\n"), id},
+             Case{"too long", write(std::string(100'000, 'a')), setAside + newId, fs::file_type::regular},
+             Case{"control character",
+                  write("ab\x01"
+                        "cd"),
+                  setAside + newId, fs::file_type::regular},
+             Case{"3 GB",
+                  [&] {
+                      std::ofstream{idFile};
+                      fs::resize_file(idFile, 3ULL << 30);
+                  },
+                  setAside + newId, fs::file_type::regular},
+             Case{"pipe", [&] { mkfifo(idFile.c_str(), S_IRUSR | S_IWUSR); }, setAside + newId, fs::file_type::fifo},
+             Case{"folder", [&] { fs::create_directory(idFile); }, setAside + newId, fs::file_type::directory},
+             Case{"link to an endless file", link("/dev/zero"), setAside + newId, fs::file_type::symlink},
+             Case{"link to a pipe",
+                  [&] {
+                      mkfifo((idFile + "-pipe").c_str(), S_IRUSR | S_IWUSR);
+                      fs::create_symlink(idFile + "-pipe", idFile);
+                  },
+                  setAside + newId, fs::file_type::symlink},
+             Case{"dangling link", link("nowhere"), setAside + newId, fs::file_type::symlink},
+         }) {
+        SCOPED_TRACE(c.label);
+        clearFolder();
+        c.makeFile();
+        const auto size = fs::symlink_status(idFile).type() == fs::file_type::regular ? fs::file_size(idFile) : 0;
+        const std::string said = check("udid");
+        EXPECT_THAT(said, testing::MatchesRegex(c.said));
+        if (c.keptAs == fs::file_type::not_found) {
+            EXPECT_FALSE(fs::exists(idFile + ".damaged"));
+            continue;
+        }
+        EXPECT_EQ(fs::symlink_status(idFile + ".damaged").type(), c.keptAs);
+        if (c.keptAs == fs::file_type::regular) {
+            EXPECT_EQ(fs::file_size(idFile + ".damaged"), size);
+        }
+        EXPECT_EQ(io::readFile(idFile), said.substr(setAside.size()));
+    }
+}
+
+// Whatever stands where the draft of a new id is made goes first, and nothing is written through it.
+TEST_F(Host, MakesTheDraftOfANewDeviceIdAfresh) {
+    const TemporaryFolder elsewhere;
+    const std::string draft = writableFolder() + "device-id.new";
+    const std::string outside = elsewhere.path() + "outside";
+    for (const auto& makeDraft : std::vector<std::function<void()>>{
+             [&] { io::replaceFile(draft, "a stale draft"); },
+             [&] { mkfifo(draft.c_str(), S_IRUSR | S_IWUSR); },
+             [&] {
+                 io::replaceFile(outside, "untouched");
+                 fs::create_symlink(outside, draft);
+             },
+         }) {
+        clearFolder();
+        makeDraft();
+        EXPECT_THAT(check("udid"), testing::MatchesRegex("[0-9a-f-]{36}"));
+        EXPECT_FALSE(fs::exists(fs::symlink_status(draft)));
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(writableFolder() + "device-id")));
+    }
+    EXPECT_EQ(io::readFile(outside), "untouched");
+}
+
+// A new account in its place would leave the player's rankings behind without a word.
+TEST_F(Host, RefusesToStartOnADeviceIdThatItMayNotRead) {
+    const std::string idFile = writableFolder() + "device-id";
+    ASSERT_TRUE(io::replaceFile(idFile, "0123abcd-0000-4000-8000-00000000cafe"));
+    // Root may read anything, so it plays as nobody, in a folder of nobody's with an id of root's.
+    const std::string asSomeoneElse =
+        getuid() == 0 ? "chown 65534 . && setpriv --reuid=65534 --regid=65534 --clear-groups " : "chmod 0 device-id &&";
+    const auto [status, output] =
+        run("cd '" + writableFolder() + "' && " + asSomeoneElse +
+            " sh -c \"cd '" BUILD_DIRECTORY "' && SDL_VIDEODRIVER=dummy timeout 60 " + game() + "\"");
+    EXPECT_EQ(status, 1);
+    EXPECT_EQ(output, "arvendal: cannot read the device id " + idFile + ": permission denied\n");
+    EXPECT_EQ(io::readFile(idFile), "0123abcd-0000-4000-8000-00000000cafe");
+}
+
+// The recovery a player is told of: the old device id and the kept settings bring the old account back.
+TEST_F(Host, GivesBackTheAccountOfADeviceIdThatWasBrieflyLostWhenItAndTheKeptSettingsArePutBack) {
+    const std::string folder = writableFolder();
+    saveData->setKeyValue("SU", "Ann");
+    const std::string save = io::readFile(folder + "RVDATA").value();
+    const auto account = [&] {
+        return JsonBox::parse(io::readFile(folder + "defaults.json").value_or(""))["KESTRAND_AUID"].getString();
+    };
+    const auto playUntilTheServerHasAnswered = [&] {
+        EXPECT_TRUE(io::replaceFile(folder + "RVDATA", save));
+        return check("hub");
+    };
+    EXPECT_EQ(playUntilTheServerHasAnswered(), "");
+    const std::string first = account();
+    ASSERT_THAT(first, testing::Not(testing::IsEmpty()));
+    const std::string ownCopy = io::readFile(folder + "device-id").value();
+
+    fs::remove(folder + "device-id");
+    fs::create_directory(folder + "device-id");
+    EXPECT_EQ(playUntilTheServerHasAnswered(),
+              "arvendal: cannot read " + folder + "device-id; kept it as device-id.damaged\nkept " + folder +
+                  "defaults.json as defaults.json.kept before its KESTRAND_AUID changes\n");
+    EXPECT_NE(account(), first);
+
+    fs::remove(folder + "device-id.damaged");
+    ASSERT_TRUE(io::replaceFile(folder + "device-id", ownCopy));
+    fs::rename(folder + "defaults.json.kept", folder + "defaults.json");
+    EXPECT_EQ(playUntilTheServerHasAnswered(), "");
+    EXPECT_EQ(account(), first);
+}
+
 TEST_F(Host, ReachesTheServerAndTheFriendsWithNoJniWarning) {
     engine::device().writableDirectory += "demo/";
     std::filesystem::create_directory(engine::device().writableDirectory);
@@ -164,7 +333,7 @@ TEST_F(Host, KeepsADeviceIdThatCannotBeReadAndLeavesNoDraftOnAFullDisk) {
     std::filesystem::remove(idFile);
     {
         const FullDisk disk(0);
-        EXPECT_EQ(check("device-id"), "arvendal: cannot write " + idFile + "\n");
+        EXPECT_EQ(check("device-id"), "arvendal: cannot write " + idFile + ": File too large\n");
     }
     std::vector<std::string> files;
     for (const auto& entry : std::filesystem::directory_iterator(writableFolder())) {
@@ -178,8 +347,10 @@ TEST_F(Host, StartsWithNamedPipesInPlaceOfItsFilesAndSetsThemAside) {
     for (const char* file : {"RVDATA", "defaults.json", "device-id"}) {
         ASSERT_EQ(mkfifo((folder + file).c_str(), S_IRUSR | S_IWUSR), 0);
     }
-    ASSERT_EQ(check("start"), "arvendal: cannot read " + folder + "device-id; kept it as device-id.damaged\n");
-    // The first frames change nothing, so the first changes come from here.
+    // Said on every start, and before any change that might replace them.
+    EXPECT_EQ(check("start"), "arvendal: cannot read " + folder + "device-id; kept it as device-id.damaged\n" +
+                                  "cannot read " + folder + "RVDATA; kept it as RVDATA.damaged\n" + "cannot read " +
+                                  folder + "defaults.json; kept it as defaults.json.damaged\n");
     saveData->createJSON();
     saveData->setKeyValue("SU", "Ann");
     engine::UserDefaults::get().setText("KESTRAND_NICK", "Ann");

@@ -1,14 +1,27 @@
 package arvendal.host;
 
 import java.io.IOException;
+import java.nio.ByteBuffer;
+import java.nio.channels.SeekableByteChannel;
+import java.nio.charset.StandardCharsets;
+import java.nio.file.AccessDeniedException;
+import java.nio.file.FileSystemException;
 import java.nio.file.Files;
 import java.nio.file.LinkOption;
 import java.nio.file.Path;
 import java.nio.file.StandardCopyOption;
+import java.nio.file.StandardOpenOption;
+import java.nio.file.attribute.BasicFileAttributes;
+import java.util.Optional;
 
-/** The writable directory. */
+/**
+ * The writable directory. Its files are read without following a link or waiting on a pipe, and written through a draft
+ * of their own, so that nothing that stands in their place is read or written through.
+ */
 public final class DataFolder {
     private static final String DAMAGED_MARK = ".damaged";
+    /** Far more than any file that the host keeps here. */
+    private static final int MAX_READ_BYTES = 1 << 20;
 
     private final Path path;
 
@@ -24,16 +37,44 @@ public final class DataFolder {
         return path;
     }
 
-    /** Empty when the file is missing, cannot be read or is no regular file, which could keep a reader waiting. */
+    /** Empty when the file is missing, cannot be read or is no regular file. */
     public String read(String name) {
-        Path file = path.resolve(name);
-        if (!Files.isRegularFile(file)) {
+        try {
+            return read(name, MAX_READ_BYTES).orElse("");
+        } catch (AccessDeniedException denied) {
             return "";
         }
+    }
+
+    /**
+     * The text of a regular file of at most so many bytes of UTF-8. Empty when the file is missing, is anything else (a
+     * link, a pipe, a folder), is longer or is not UTF-8; what it holds may still be worth setting aside.
+     *
+     * @throws AccessDeniedException when the file is there but this user may not read it
+     */
+    Optional<String> read(String name, int maxBytes) throws AccessDeniedException {
+        Path file = path.resolve(name);
         try {
-            return Files.readString(file);
-        } catch (IOException absent) {
-            return "";
+            BasicFileAttributes found = Files.readAttributes(file, BasicFileAttributes.class, LinkOption.NOFOLLOW_LINKS);
+            if (!found.isRegularFile() || found.size() > maxBytes) {
+                return Optional.empty();
+            }
+            try (SeekableByteChannel channel = Files.newByteChannel(file, StandardOpenOption.READ,
+                    LinkOption.NOFOLLOW_LINKS)) {
+                // One byte more than the limit tells a file that has grown since.
+                ByteBuffer bytes = ByteBuffer.allocate((int) found.size() + 1);
+                while (bytes.hasRemaining() && channel.read(bytes) >= 0) {
+                    // Reads until the end or the limit.
+                }
+                if (bytes.position() > maxBytes) {
+                    return Optional.empty();
+                }
+                return Optional.of(StandardCharsets.UTF_8.newDecoder().decode(bytes.flip()).toString());
+            }
+        } catch (AccessDeniedException denied) {
+            throw denied;
+        } catch (IOException unreadable) {
+            return Optional.empty();
         }
     }
 
@@ -41,15 +82,18 @@ public final class DataFolder {
     public boolean write(String name, String text) {
         Path draft = path.resolve(name + ".new");
         try {
-            Files.writeString(draft, text);
+            // Whatever stands under the draft's name goes first: a stale draft, a pipe, or a link that leads elsewhere.
+            Files.deleteIfExists(draft);
+            Files.write(draft, text.getBytes(StandardCharsets.UTF_8), StandardOpenOption.CREATE_NEW,
+                    StandardOpenOption.WRITE);
             Files.move(draft, path.resolve(name), StandardCopyOption.ATOMIC_MOVE);
             return true;
         } catch (IOException failure) {
-            Main.warn("cannot write " + path.resolve(name));
+            Main.warn("cannot write " + path.resolve(name) + reasonOf(failure));
             try {
                 Files.deleteIfExists(draft);
             } catch (IOException alsoFailed) {
-                Main.warn("cannot remove " + draft);
+                Main.warn("cannot remove " + draft + reasonOf(alsoFailed));
             }
             return false;
         }
@@ -73,12 +117,19 @@ public final class DataFolder {
             Main.warn("cannot read " + file + "; kept it as " + aside.getFileName());
             return true;
         } catch (IOException failure) {
-            Main.warn("cannot set aside " + file);
+            Main.warn("cannot set aside " + file + reasonOf(failure));
             return false;
         }
     }
 
     private static boolean isMissingOrEmpty(Path file) throws IOException {
-        return !Files.exists(file, LinkOption.NOFOLLOW_LINKS) || (Files.isRegularFile(file) && Files.size(file) == 0);
+        return !Files.exists(file, LinkOption.NOFOLLOW_LINKS)
+                || (Files.isRegularFile(file, LinkOption.NOFOLLOW_LINKS) && Files.size(file) == 0);
+    }
+
+    /** The system's word for what went wrong, such as that the disk is full. */
+    static String reasonOf(IOException failure) {
+        String reason = failure instanceof FileSystemException onFile ? onFile.getReason() : failure.getMessage();
+        return reason == null ? "" : ": " + reason;
     }
 }

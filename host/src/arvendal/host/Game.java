@@ -3,21 +3,31 @@ package arvendal.host;
 import com.vorbek.lib.FBConnectorBase;
 import java.nio.file.Path;
 
-/** The running game with its activity, its window and, unless one is named, its server. One to a process. */
+/**
+ * The running game with its activity, its window and, unless one is named, its server. One to a process, and one to a
+ * data folder.
+ */
 final class Game implements AutoCloseable {
     static final int SURFACE_WIDTH = 960;
     static final int SURFACE_HEIGHT = 640;
 
+    private final FolderLock lock;
     private final LocalServer localServer;
     private final FBConnectorBase activity;
 
     /** An empty server address starts a local server. */
     Game(Path data, String serverUrl, boolean demo) {
         DataFolder folder = new DataFolder(demo ? data.resolve("demo") : data);
+        lock = FolderLock.take(folder);
+        try {
+            activity = new FBConnectorBase(folder, demo ? SocialNetwork.ofSamples(folder) : SocialNetwork.none());
+        } catch (RuntimeException failure) {
+            lock.close();
+            throw failure;
+        }
         localServer = serverUrl.isEmpty() ? LocalServer.launch(folder, demo) : null;
         boolean opened = false;
         try {
-            activity = new FBConnectorBase(folder, demo ? SocialNetwork.ofSamples(folder) : SocialNetwork.none());
             System.load(BuildSettings.LIBRARY);
             Renderer.nativeOpen(folder.path().toString(), SURFACE_WIDTH, SURFACE_HEIGHT);
             opened = true;
@@ -30,6 +40,7 @@ final class Game implements AutoCloseable {
                 Renderer.nativeClose();
             }
             endServer();
+            lock.close();
             throw failure;
         }
     }
@@ -44,6 +55,7 @@ final class Game implements AutoCloseable {
     public void close() {
         Renderer.nativeClose();
         endServer();
+        lock.close();
     }
 
     private void endServer() {

@@ -3,30 +3,20 @@ package com.vorbek.lib;
 import arvendal.host.Browser;
 import arvendal.host.BuildSettings;
 import arvendal.host.DataFolder;
+import arvendal.host.DeviceId;
 import arvendal.host.Resources;
 import java.util.ArrayDeque;
 import java.util.Map;
 import java.util.Queue;
-import java.util.UUID;
 
 /** The activity's texts, device facts and links. The library finds the methods of these classes by name. */
 public abstract class RVActivityBase {
-    private static final String DEVICE_ID_FILE = "device-id";
-
     private final Queue<Runnable> answers = new ArrayDeque<>();
     private final Map<String, String> texts = Resources.texts();
     private final String deviceId;
 
     RVActivityBase(DataFolder folder) {
-        String id = folder.read(DEVICE_ID_FILE).strip();
-        if (id.isEmpty()) {
-            id = UUID.randomUUID().toString();
-            // What is there may still be the id that the server knows the player by.
-            if (folder.setAside(DEVICE_ID_FILE)) {
-                folder.write(DEVICE_ID_FILE, id);
-            }
-        }
-        deviceId = id;
+        deviceId = DeviceId.of(folder);
     }
 
     /** Called between frames. What an answer asks for in its turn waits for the next call. */
