@@ -57,6 +57,9 @@ void chargeForTournament() {
 
 void enterTournament() {
     playInfo->usedItems.clear();
+    // The final report names each event's score, and an event that scores nothing writes none. Only a start that goes
+    // ahead forgets them, for the single events report them too.
+    trplay->eventScores.clear();
     const std::string firstEvent = playInfo->getTornavelGame();
     playInfo->popGame();
     playInfo->initGameAndStart(firstEvent);
@@ -107,8 +110,6 @@ void RoundStart::startTournament() {
     playInfo->createTornavelOrder();
     trplay->eventScore = 0;
     trplay->total = 0;
-    // The final report names each event's score, and an event that scores nothing writes none.
-    trplay->eventScores.clear();
     if (checkGold(kTournamentPrice)) {
         BASETIME = kTournamentBaseTime;
         askServer(gamecode::kTournament);

@@ -34,6 +34,8 @@ TEST_F(BasketballFever, StopsTheClockMovesTheRingAndDoublesThePointsUntilItHasDr
     start();
     scoreUntilFever();
     EXPECT_EQ(audio().music, "RetroSpace.mp3");
+    EXPECT_THAT(std::vector(audio().effects.end() - 2, audio().effects.end()),
+                testing::ElementsAre("se_crowd01.mp3", "fever.mp3"));
     const std::vector<std::string> clockText = screen::textsIn("time1.fnt");
     const float top = rim().y;
     step(100);

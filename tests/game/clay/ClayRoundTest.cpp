@@ -146,7 +146,8 @@ TEST_F(ClayRound, DrawsItsSceneryAndFirstTargetFromTheSeed) {
     }
 }
 
-// Outside the crossfire the second clock sends nothing, but each of its strikes takes a draw among the targets'.
+// Outside the crossfire the second clock sends nothing, but each of its strikes takes a draw among the targets'. When
+// both strike in one step, the first clock's target is drawn before the second clock's next term.
 TEST_F(ClayRound, SendsTargetsOnTwoClocksDrawByDraw) {
     struct Target {
         int step;
@@ -156,7 +157,8 @@ TEST_F(ClayRound, SendsTargetsOnTwoClocksDrawByDraw) {
     constexpr float kMinTerm = 0.6F;
     constexpr float kMaxTerm = 0.8F;
     constexpr int kSteps = 20 * 60;
-    for (const unsigned short seed : {2, 5, 9}) {
+    int strikesTogether = 0;
+    for (const unsigned short seed : {2, 5, 9, 22}) {
         SCOPED_TRACE(seed);
         GameDraws dice(seed);
         float nextA = kMinTerm + (kMaxTerm - kMinTerm) * dice.fraction();
@@ -165,6 +167,7 @@ TEST_F(ClayRound, SendsTargetsOnTwoClocksDrawByDraw) {
         float elapsed = 0;
         for (int step = 1; step <= kSteps; ++step) {
             elapsed += 1.0F / 60;
+            strikesTogether += nextA < elapsed && nextB < elapsed ? 1 : 0;
             if (nextA < elapsed) {
                 nextA = nextA + kMinTerm + (kMaxTerm - kMinTerm) * dice.fraction();
                 const bool rightwards = dice.below(5) == 0;
@@ -211,6 +214,7 @@ TEST_F(ClayRound, SendsTargetsOnTwoClocksDrawByDraw) {
             EXPECT_NEAR(sent[i].place.y, expected[i].place.y, 0.01);
         }
     }
+    EXPECT_GT(strikesTogether, 0) << "no seed has the clocks strike in the same step";
 }
 
 TEST_F(ClayRound, ShowsEveryScenery) {

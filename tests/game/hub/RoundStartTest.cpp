@@ -122,11 +122,18 @@ TEST_F(Starting, StartsATournamentForExactlyItsPriceWithNoHeartItemOrTutorial) {
     saveData->setKeyValue(savekey::kHearts, 0);
     playInfo->usedItems[item::kShield] = true;
     trplay->total = 500;
+    trplay->eventScores = {{gamecode::kClay, 4200}};
     openHub();
     chooseGame(gamecode::kTournament);
     expectRefusal(english("require_coin"));
 
     saveData->setKeyValue(savekey::kGold, 2000);
+    server().fail("startscores");
+    pressStart();
+    expectRefusal(message::kCouldNotStart);
+    EXPECT_THAT(trplay->eventScores, ElementsAre(Pair(gamecode::kClay, 4200))) << "the next event's report names them";
+
+    server().mend("startscores");
     pressStart();
     settle();
     EXPECT_EQ(playInfo->header, nullptr);

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <numeric>
 #include <optional>
 #include <random>
 
@@ -298,6 +299,34 @@ TEST_F(HurdlesRound, DrawsForTheFeverCoinsAndThePraiseBeforeTheTrackDrawsOn) {
         followFlights();
         return flights.empty();
     }));
+}
+
+// The crowd's call has no sound, but its waits of 20 to 29 s are drawn among the round's draws: the first in the
+// opening, where nothing else draws, and the next once that wait has run out.
+TEST_F(HurdlesRound, DrawsTheWaitsForTheCrowdsCallInTheirPlace) {
+    constexpr unsigned short kSeed = 3;
+    enterRound(gamecode::kHurdles);
+    std::vector<int> draws{0};  // By frame, from 1.
+    int openingEnd = 0;
+    for (int frame = 1; frame <= 31 * 60; ++frame) {
+        // Each frame draws from the seed afresh, so that its draws can be counted.
+        srand48(kSeed);
+        step();
+        const long next = lrand48();
+        GameDraws dice(kSeed);
+        int drawn = 0;
+        while (dice.draw() != next && drawn < 1000) {
+            ++drawn;
+        }
+        draws.push_back(drawn);
+        openingEnd = openingEnd == 0 && screen::shows("hw_runman.png") ? frame : openingEnd;
+    }
+    const auto firstWait = std::ranges::find_if(draws, [](int drawn) { return drawn > 0; }) - draws.begin();
+    EXPECT_NEAR(firstWait, 60, 1);
+    EXPECT_EQ(std::accumulate(draws.begin(), draws.begin() + openingEnd, 0), 1) << "in the opening";
+
+    const auto nextWait = firstWait + 60 * (20 + GameDraws(kSeed).below(10));
+    EXPECT_EQ(draws.at(nextWait), 1) << "the next wait";
 }
 
 TEST_F(HurdlesRound, ScoresWhatAnOnlookerCounts) {

@@ -102,21 +102,28 @@ TEST_F(HurdlesRunner, KnocksAHurdleOverAndPassesThroughOthersWhileHeBlinks) {
     EXPECT_TRUE(screen::shows("hw_runman.png"));
 }
 
-// While the segment he lands on is tested, his feet stay as high above the track as in the picture he landed in.
+// While the segment he lands on is tested, his feet stay as high above the track as in the picture he landed in. The
+// segments after it are tested with his feet as they are once he runs.
 TEST_F(HurdlesRunner, LandsWithHisFeetStillTuckedUpOverAHurdleAtHisHeels) {
     struct Case {
+        std::size_t segment;
         int type;
         bool hit;
     };
-    // Lower and higher than the tuck of his feet, which is 36 or 40 in this picture and the next.
-    for (const Case& c : {Case{Hurdle::kLow, false}, Case{Hurdle::kHigh, true}}) {
-        SCOPED_TRACE(c.type);
-        startRunning();
+    // Lower and higher than the tuck of his feet, which is 36 or 40 in this picture and the next. The second segment
+    // of this track lies 14 below the run-up, so that a low hurdle on it reaches above his feet only once they are
+    // down.
+    constexpr long kSecondALittleLower = 16;
+    for (const Case& c : {Case{0, Hurdle::kLow, false}, Case{0, Hurdle::kHigh, true}, Case{1, Hurdle::kLow, true}}) {
+        SCOPED_TRACE(testing::Message() << c.segment << " " << c.type);
+        startRunning({}, kSecondALittleLower);
+        ASSERT_TRUE(runUntil([] { return map().segments().size() > 1; }));
+        ASSERT_EQ(map().segments()[1]->top, 106);
         press(kFinger);
         ASSERT_TRUE(runUntil([] { return runner().jumpBenefic() == 40; }));
         // Dropped to just below the run-up, he lands on it in the next step, level with a hurdle only then.
         runner().setY(70);
-        map().segments().front()->hurdles.push_back({.x = static_cast<int>(map().runnerX()) - 4, .type = c.type});
+        map().segments().at(c.segment)->hurdles.push_back({.x = static_cast<int>(map().runnerX()) - 4, .type = c.type});
         step();
         ASSERT_TRUE(runner().hasAny(Player1::NORMAL));
         step(2);
