@@ -38,9 +38,9 @@ Outcome run(const std::string& command) {
     return {WEXITSTATUS(pclose(pipe)), output};
 }
 
-void expectRefusal(const std::string& command, const std::string& reason) {
+void expectRefusal(const std::string& command, const std::string& reason, int expectedStatus = 1) {
     const auto [status, output] = run(command);
-    EXPECT_NE(status, 0) << command;
+    EXPECT_EQ(status, expectedStatus) << command;
     EXPECT_THAT(output, testing::MatchesRegex("arvendal: [^\n]*\n")) << command;
     EXPECT_THAT(output, HasSubstr(reason)) << command;
 }
@@ -97,10 +97,14 @@ TEST(Play, ExplainsItselfAndRefusesABadOptionInOneLine) {
     EXPECT_EQ(status, 0);
     EXPECT_THAT(output, HasSubstr("[--data-dir DIR] [--server URL] [--demo]"));
 
-    expectRefusal(play + "--fast", "--fast");
-    expectRefusal(play + "--data-dir", "needs a folder");
-    expectRefusal(play + "--data-dir --demo", "needs a folder");
-    expectRefusal(play + "--server ftp://host", "http://");
+    const int kUsage = 2;
+    expectRefusal(play + "--fast", "--fast", kUsage);
+    expectRefusal(play + "--data-dir", "needs a folder", kUsage);
+    expectRefusal(play + "--data-dir --demo", "needs a folder", kUsage);
+    expectRefusal(play + "--server ftp://host", "http://", kUsage);
+    // Not one of these bytes could reach the game as they are.
+    expectRefusal(play + "--data-dir \"/tmp/$(printf 'caf\\351')\"", "not UTF-8", kUsage);
+    expectRefusal("XDG_DATA_HOME=\"$(printf '/tmp/\\377')\" " + play, "not UTF-8", kUsage);
 }
 
 // An ordinary user on a Debian 12 with no sudo learns what to run as root, and nothing is tried. Root tries as nobody.
