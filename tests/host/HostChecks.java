@@ -23,6 +23,7 @@ final class HostChecks {
                 case "start" -> start(folder, false);
                 case "start-demo" -> start(folder, true);
                 case "hub" -> hub(folder);
+                case "writes" -> writes(new DataFolder(folder));
                 default -> throw new AssertionError("no such check");
             }
         } catch (AssertionError | RuntimeException | LinkageError failure) {
@@ -119,6 +120,13 @@ final class HostChecks {
     /** Reads the device id back, or makes one anew. */
     private static void deviceId(DataFolder folder) {
         expect(true, new FBConnectorBase(folder, SocialNetwork.none()).getUDID().matches("[0-9a-f-]{36}"));
+    }
+
+    /** Each file twice over, as the social network writes its file at each change. */
+    private static void writes(DataFolder folder) {
+        for (String name : List.of("first", "second", "first", "second")) {
+            folder.write(name, "text");
+        }
     }
 
     private static String stored(DataFolder folder, String key) {

@@ -338,6 +338,9 @@ TEST_F(Host, KeepsADeviceIdThatCannotBeReadAndLeavesNoDraftOnAFullDisk) {
     {
         const FullDisk disk(0);
         EXPECT_EQ(check("device-id"), "arvendal: cannot write " + idFile + ": File too large\n");
+        // Once for each file, not at each attempt.
+        EXPECT_EQ(check("writes"), "arvendal: cannot write " + writableFolder() + "first: File too large\n" +
+                                       "arvendal: cannot write " + writableFolder() + "second: File too large\n");
     }
     std::vector<std::string> files;
     for (const auto& entry : std::filesystem::directory_iterator(writableFolder())) {

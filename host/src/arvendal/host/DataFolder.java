@@ -12,6 +12,8 @@ import java.nio.file.Path;
 import java.nio.file.StandardCopyOption;
 import java.nio.file.StandardOpenOption;
 import java.nio.file.attribute.BasicFileAttributes;
+import java.util.HashMap;
+import java.util.Map;
 import java.util.Optional;
 
 /**
@@ -24,6 +26,8 @@ public final class DataFolder {
     private static final int MAX_READ_BYTES = 1 << 20;
 
     private final Path path;
+    /** Why each file that cannot be written failed last, so that the same failure is not said at every attempt. */
+    private final Map<String, String> failures = new HashMap<>();
 
     DataFolder(Path path) {
         this.path = path.toAbsolutePath();
@@ -87,9 +91,13 @@ public final class DataFolder {
             Files.write(draft, text.getBytes(StandardCharsets.UTF_8), StandardOpenOption.CREATE_NEW,
                     StandardOpenOption.WRITE);
             Files.move(draft, path.resolve(name), StandardCopyOption.ATOMIC_MOVE);
+            failures.remove(name);
             return true;
         } catch (IOException failure) {
-            Main.warn("cannot write " + path.resolve(name) + reasonOf(failure));
+            String reason = reasonOf(failure);
+            if (!reason.equals(failures.put(name, reason))) {
+                Main.warn("cannot write " + path.resolve(name) + reason);
+            }
             try {
                 Files.deleteIfExists(draft);
             } catch (IOException alsoFailed) {
