@@ -325,8 +325,12 @@ TEST_F(HurdlesRound, DrawsTheWaitsForTheCrowdsCallInTheirPlace) {
     EXPECT_NEAR(firstWait, 60, 1);
     EXPECT_EQ(std::accumulate(draws.begin(), draws.begin() + openingEnd, 0), 1) << "in the opening";
 
-    const auto nextWait = firstWait + 60 * (20 + GameDraws(kSeed).below(10));
-    EXPECT_EQ(draws.at(nextWait), 1) << "the next wait";
+    // The wait is counted down a second at a time, and drawn anew only once it has run out.
+    const int waitSeconds = 20 + GameDraws(kSeed).below(10);
+    for (int second = 1; second < waitSeconds; ++second) {
+        EXPECT_EQ(draws.at(firstWait + 60 * second), 0) << second << " s into the wait";
+    }
+    EXPECT_EQ(draws.at(firstWait + 60 * waitSeconds), 1) << "the next wait";
 }
 
 TEST_F(HurdlesRound, ScoresWhatAnOnlookerCounts) {

@@ -113,10 +113,10 @@ TEST_F(HurdlesRunner, LandsWithHisFeetStillTuckedUpOverAHurdleAtHisHeels) {
     // Lower and higher than the tuck of his feet, which is 36 or 40 in this picture and the next. The second segment
     // of this track lies 14 below the run-up, so that a low hurdle on it reaches above his feet only once they are
     // down.
-    constexpr long kSecondALittleLower = 16;
+    constexpr long kSeedWithTheSecondALittleLower = 16;
     for (const Case& c : {Case{0, Hurdle::kLow, false}, Case{0, Hurdle::kHigh, true}, Case{1, Hurdle::kLow, true}}) {
         SCOPED_TRACE(testing::Message() << c.segment << " " << c.type);
-        startRunning({}, kSecondALittleLower);
+        startRunning({}, kSeedWithTheSecondALittleLower);
         ASSERT_TRUE(runUntil([] { return map().segments().size() > 1; }));
         ASSERT_EQ(map().segments()[1]->top, 106);
         press(kFinger);
