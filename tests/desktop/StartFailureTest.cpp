@@ -21,8 +21,9 @@ constexpr Color kSun{0xFF, 0xC9, 0x3C};
 // Deeper than the widest box could show in one line.
 constexpr std::size_t kDeepPath = 370;
 
-// Started from a launcher, the game has no terminal to show why it cannot start: the box says it. Each start has a
-// screen of its own, so that no key that one start left held reaches the next.
+// Started from a launcher, the game has no terminal to show why it cannot start: the box says it, on an X server as it
+// comes, which may have no fonts but its built-in ones, as many a player's. Each start has a screen of its own, so that
+// no key that one start left held reaches the next.
 class StartFailure : public testing::Test {
 protected:
     StartFailure() {

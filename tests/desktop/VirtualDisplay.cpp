@@ -18,10 +18,6 @@ constexpr int kBytesPerPixel = 4;
 constexpr int kChannelTolerance = 8;
 constexpr int kPercentToMatch = 75;
 constexpr int kPixelsOfASpeck = 10;
-// SDL's message box asks the X server for a font of normal width, and its built-in fonts are all semicondensed.
-constexpr const char* kLentFont =
-    "mkdir fonts && echo 0 >fonts/fonts.dir && echo '-misc-fixed-medium-r-normal--13-120-75-75-c-60-iso8859-1 "
-    "-misc-fixed-medium-r-semicondensed--13-120-75-75-c-60-iso8859-1' >fonts/fonts.alias";
 
 bool isAlike(Color a, Color b) {
     return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) <= kChannelTolerance;
@@ -47,9 +43,8 @@ bool eventually(const std::function<bool()>& condition, std::chrono::seconds pat
 VirtualDisplay::VirtualDisplay(std::string folder, PixelSize size)
     : folder_(std::move(folder)),
       size_(size),
-      server_("cd '" + folder_ + "' && " + kLentFont + " && exec Xvfb -displayfd 1 -fbdir . -fp built-ins," + folder_ +
-              "fonts -nolisten tcp -noreset -nocursor -screen 0 " + std::to_string(size.width) + 'x' +
-              std::to_string(size.height) + "x24 >display-number 2>display-log") {
+      server_("cd '" + folder_ + "' && exec Xvfb -displayfd 1 -fbdir . -nolisten tcp -noreset -nocursor -screen 0 " +
+              std::to_string(size.width) + 'x' + std::to_string(size.height) + "x24 >display-number 2>display-log") {
     std::string number;
     const auto isUp = [&] { return (number = io::readFile(folder_ + "display-number").value_or("")).ends_with('\n'); };
     if (!eventually([&] { return isUp() || server_.status(); }) || server_.status()) {

@@ -13,8 +13,8 @@
 [[nodiscard]] bool eventually(const std::function<bool()>& condition,
                               std::chrono::seconds patience = std::chrono::seconds(120));
 
-// An X server with a mouse and a keyboard. Places are in the game's points; windows are found by their class, and
-// placed in pixels.
+// An X server as it comes, with a mouse and a keyboard. Places are in the game's points; windows are found by their
+// class, and placed in pixels.
 class VirtualDisplay final {
 public:
     struct Placement {
