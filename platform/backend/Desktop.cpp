@@ -1,6 +1,5 @@
 #include "backend/Desktop.h"
 
-#include <cstdlib>
 #include <stdexcept>
 #include <thread>
 
@@ -8,6 +7,7 @@
 
 #include "backend/FramePacer.h"
 #include "backend/Headless.h"
+#include "backend/Sdl.h"
 #include "backend/SdlAudio.h"
 #include "backend/SdlInput.h"
 #include "backend/SdlRenderer.h"
@@ -18,12 +18,6 @@ namespace backend {
 namespace {
 
 using namespace engine;
-
-// Left to itself, SDL answers a missing display with complaints and then a driver that shows nothing. SDL_VIDEODRIVER
-// still overrides this.
-void chooseVideoDrivers() {
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, std::getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
-}
 
 WindowHandle openWindow(const Desktop::Options& options) {
     if (!SDL_GetCurrentVideoDriver()) {
@@ -132,10 +126,6 @@ bool Desktop::frame() {
         parts_->runFrame();
     }
     return !Director::get().hasEnded();
-}
-
-void showFailure(const std::string& title, const std::string& line) {
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), line.c_str(), nullptr);
 }
 
 }  // namespace backend

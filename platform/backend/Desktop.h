@@ -33,8 +33,4 @@ private:
     std::unique_ptr<Parts> parts_;
 };
 
-// Shows the line in a box of its own, with or without a window, until the player closes it. Does nothing where no box
-// can open, as with no display.
-void showFailure(const std::string& title, const std::string& line);
-
 }  // namespace backend

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdlib>
 #include <memory>
 
 #include <SDL.h>
@@ -43,5 +44,11 @@ private:
     Uint32 flag_;
     bool running_ = false;
 };
+
+// Left to itself, SDL answers a missing display with complaints and then a driver that shows nothing. SDL_VIDEODRIVER
+// still overrides this.
+inline void chooseVideoDrivers() {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, std::getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
+}
 
 }  // namespace backend

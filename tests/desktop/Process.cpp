@@ -33,6 +33,10 @@ std::optional<int> Process::status() {
     return status_;
 }
 
+void Process::signal(int number) const {
+    kill(id_, number);
+}
+
 bool Process::hasSurvivors() const {
     return kill(-id_, 0) == 0;
 }

@@ -1,49 +1,144 @@
+#include <csignal>
 #include <filesystem>
+#include <optional>
 
+#include "backend/Pictures.h"
 #include "desktop/VirtualDisplay.h"
 #include "io/Files.h"
 #include "support/TemporaryFolder.h"
 
+using engine::Color;
+
 namespace {
 
-// Started from a launcher, the game has no terminal to show why it cannot start: the box says it, and stands alone,
-// whether the failure comes before the game's window opens or after.
-TEST(StartFailure, ShowsItsLineInABoxAloneAndEndsWhenThePlayerClosesIt) {
-    const TemporaryFolder scratch;
-    const VirtualDisplay display(scratch.path());
-    ASSERT_TRUE(io::replaceFile(scratch.path() + "file", "a file, not a folder"));
-    std::filesystem::create_directories(scratch.path() + "data/server.db");
-    struct Case {
-        const char* data;
-        std::string line;
-    };
-    for (const Case& c : {Case{"file/below", "cannot write to the data folder file/below"},
-                          Case{"data", "cannot start the game server: arvendal-server: cannot use the database " +
-                                           scratch.path() + "data/server.db: unable to open database file"}}) {
-        SCOPED_TRACE(c.data);
-        std::filesystem::remove(scratch.path() + "title");
-        Process game("cd '" + scratch.path() + "'; unset WAYLAND_DISPLAY SDL_VIDEODRIVER JAVA_TOOL_OPTIONS; DISPLAY=" +
-                     display.name() + " exec '" SOURCE_DIRECTORY "/build/release/java' -Darvendal.data=" + c.data +
-                     " -jar '" SOURCE_DIRECTORY "/build/release/arvendal-host.jar' >output 2>errors");
+// Many a laptop's screen. The box must fit it, whatever its line.
+constexpr engine::PixelSize kScreen{1280, 800};
+constexpr const char* kGameWindow = "^arvendal$";
+constexpr const char* kBox = "^arvendal-failure$";
+constexpr Color kNavy{0x1B, 0x2F, 0x4E};
+constexpr Color kWhite{0xFF, 0xFF, 0xFF};
+constexpr Color kSun{0xFF, 0xC9, 0x3C};
+// Deeper than the widest box could show in one line.
+constexpr std::size_t kDeepPath = 370;
 
-        // The box has no class and a title that xdotool cannot match, so it is taken as the one window beside the
-        // root; the game's own window has a class.
-        const std::string theBox = "search --maxdepth 1 --onlyvisible --classname '' ";
-        Process seeker("cd '" + scratch.path() + "'; export DISPLAY=" + display.name() + "; until xdotool " + theBox +
-                       "getwindowname %2 >title 2>/dev/null; do sleep 0.1; done");
-        ASSERT_TRUE(eventually([&] { return seeker.status().has_value() || game.status().has_value(); }));
-        EXPECT_EQ(io::readFile(scratch.path() + "title"), "Arvendal\n");
-        ASSERT_FALSE(game.status().has_value());
-        Process windows("DISPLAY=" + display.name() + " xdotool search --class arvendal");
-        ASSERT_TRUE(eventually([&] { return windows.status().has_value(); }));
-        EXPECT_EQ(windows.status(), 1) << "the game's window is still open";
-        display.xdotool(theBox + "key --window %2 Return");
-
-        ASSERT_TRUE(eventually([&] { return game.status().has_value(); }));
-        EXPECT_EQ(game.status(), 1);
-        EXPECT_EQ(io::readFile(scratch.path() + "output"), "");
-        EXPECT_EQ(io::readFile(scratch.path() + "errors"), "arvendal: " + c.line + "\n");
+// Started from a launcher, the game has no terminal to show why it cannot start: the box says it, on an X server as it
+// comes, which may have no fonts but its built-in ones, as many a player's. Each start has a screen of its own, so that
+// no key that one start left held reaches the next.
+class StartFailure : public testing::Test {
+protected:
+    StartFailure() {
+        EXPECT_TRUE(io::replaceFile(scratch_.path() + "file", "a file, not a folder"));
+        std::filesystem::create_directories(scratch_.path() + "data/server.db");
     }
+
+    void start(const std::string& name, const std::string& data) {
+        game_.reset();
+        display_.reset();
+        folder_ = scratch_.path() + name + '/';
+        std::filesystem::create_directory(folder_);
+        display_.emplace(folder_, kScreen);
+        // The class is the one that ./play gives the game's window.
+        game_.emplace(
+            "cd '" + scratch_.path() +
+            "'; unset WAYLAND_DISPLAY SDL_VIDEODRIVER JAVA_TOOL_OPTIONS; export SDL_VIDEO_X11_WMCLASS=arvendal"
+            " SDL_AUDIODRIVER=dummy DISPLAY=" +
+            display_->name() + "; exec '" SOURCE_DIRECTORY "/build/release/java' -Darvendal.data='" + data +
+            "' -jar '" SOURCE_DIRECTORY "/build/release/arvendal-host.jar' >'" + folder_ + "output' 2>'" + folder_ +
+            "errors'");
+    }
+
+    // Waits for the box itself, alone on the screen: the game's own window may open and close first.
+    std::string awaitTheBox() {
+        std::vector<std::string> boxes;
+        const auto isAlone = [&] {
+            boxes = display_->windows(kBox);
+            return game_->status().has_value() || (boxes.size() == 1 && display_->windows(kGameWindow).empty());
+        };
+        if (!eventually(isAlone) || game_->status()) {
+            throw std::runtime_error("waited in vain for the box alone\n" + contentOf("errors"));
+        }
+        return boxes.front();
+    }
+
+    // The box may not listen yet when a key first comes, so the key comes again until the game has ended.
+    void pressUntilTheEnd(const std::string& key, const std::string& box) {
+        const auto hasEnded = [&] {
+            std::ignore = display_->tryXdotool("key --window " + box + ' ' + key);
+            return game_->status().has_value();
+        };
+        if (!eventually(hasEnded)) {
+            throw std::runtime_error("the box did not close on " + key);
+        }
+    }
+
+    bool boxShows(Color color, const VirtualDisplay::Placement& box) const {
+        constexpr float kPointsPerPixel = 0.5F;
+        return display_->shows(color, {box.x * kPointsPerPixel, (kScreen.height - box.y - box.height) * kPointsPerPixel,
+                                       box.width * kPointsPerPixel, box.height * kPointsPerPixel});
+    }
+
+    void screenshot(const std::string& name) const {
+        if (const char* folder = std::getenv("ARVENDAL_SCREENSHOTS")) {
+            EXPECT_TRUE(backend::writePng(display_->snapshot(), std::string(folder) + '/' + name + ".png"));
+        }
+    }
+
+    std::string contentOf(const std::string& file) const { return io::readFile(folder_ + file).value_or(""); }
+
+    TemporaryFolder scratch_;
+    std::string folder_;
+    std::optional<VirtualDisplay> display_;
+    std::optional<Process> game_;
+};
+
+// Whether the failure comes before the game's window opens or after, the box stands alone. A deep path wraps.
+TEST_F(StartFailure, ShowsItsLineInABoxThatFitsTheScreenAndEndsWhenThePlayerClosesIt) {
+    std::string deep = scratch_.path() + "file";
+    while (deep.size() < kDeepPath) {
+        deep += "/saved-games-" + std::to_string(deep.size());
+    }
+    struct Case {
+        const char* name;
+        std::string data;
+        std::string line;
+        const char* key;
+    };
+    for (const Case& c : {Case{"below-a-file", "file/below", "cannot write to the data folder file/below", "Return"},
+                          Case{"server-database", "data",
+                               "cannot start the game server: arvendal-server: cannot use the database " +
+                                   scratch_.path() + "data/server.db: unable to open database file",
+                               "Escape"},
+                          Case{"deep-path", deep, "cannot write to the data folder " + deep, "space"}}) {
+        SCOPED_TRACE(c.name);
+        start(c.name, c.data);
+        const std::string box = awaitTheBox();
+        const VirtualDisplay::Placement place = display_->placementOf(box);
+        EXPECT_GE(place.x, 0);
+        EXPECT_GE(place.y, 0);
+        EXPECT_LE(place.x + place.width, kScreen.width);
+        EXPECT_LE(place.y + place.height, kScreen.height);
+        // Its panel, line and button are drawn once it shows; drawing may take a moment more.
+        EXPECT_TRUE(
+            eventually([&] { return boxShows(kNavy, place) && boxShows(kWhite, place) && boxShows(kSun, place); }));
+        screenshot("start-failure-" + std::string(c.name));
+
+        pressUntilTheEnd(c.key, box);
+        EXPECT_EQ(game_->status(), 1);
+        EXPECT_EQ(contentOf("output"), "");
+        EXPECT_EQ(contentOf("errors"), "arvendal: " + c.line + "\n");
+    }
+}
+
+// The box lives in the host's own process, and goes with it.
+TEST_F(StartFailure, LeavesNothingBehindWhenTheHostIsKilledWhileItsBoxShows) {
+    start("killed", "file/below");
+    awaitTheBox();
+
+    game_->signal(SIGKILL);
+    ASSERT_TRUE(eventually([&] { return game_->status().has_value(); }));
+    EXPECT_EQ(game_->status(), 128 + SIGKILL);
+    EXPECT_FALSE(game_->hasSurvivors());
+    EXPECT_TRUE(eventually([&] { return display_->windows(kBox).empty(); }));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "desktop/Process.h"
 #include "engine/core/Geometry.h"
@@ -12,11 +13,19 @@
 [[nodiscard]] bool eventually(const std::function<bool()>& condition,
                               std::chrono::seconds patience = std::chrono::seconds(120));
 
-// An X server of the size of the game's window, with a mouse and a keyboard. Places are in the game's points.
+// An X server as it comes, with a mouse and a keyboard. Places are in the game's points; windows are found by their
+// class, and placed in pixels.
 class VirtualDisplay final {
 public:
-    // It keeps its files in the folder.
-    explicit VirtualDisplay(std::string folder);
+    struct Placement {
+        int x = 0;
+        int y = 0;
+        int width = 0;
+        int height = 0;
+    };
+
+    // It keeps its files in the folder. By default it has the size of the game's window.
+    explicit VirtualDisplay(std::string folder, engine::PixelSize size = {960, 640});
 
     // Such as ":1".
     const std::string& name() const { return name_; }
@@ -27,13 +36,22 @@ public:
     // Whether there is more than a speck of that colour in the area.
     bool shows(engine::Color color, const engine::Rect& area) const;
 
+    // The visible windows whose class matches the extended regular expression, which ignores case.
+    std::vector<std::string> windows(const std::string& classPattern) const;
+    Placement placementOf(const std::string& window) const;
+
     void click(engine::Vec2 place) const;
     void xdotool(const std::string& arguments) const;
+    // Answers whether xdotool succeeded, and keeps what it printed.
+    [[nodiscard]] bool tryXdotool(const std::string& arguments, std::string* output = nullptr) const;
 
 private:
     std::string frameBuffer() const;
+    engine::Color pixelOf(const std::string& frameBuffer, int x, int y) const;
+    int row(engine::Vec2 place) const;
 
     std::string folder_;
+    engine::PixelSize size_;
     Process server_;
     std::string name_;
 };

@@ -5,6 +5,7 @@
 
 #include "BuildSettings.h"
 #include "backend/Desktop.h"
+#include "backend/FailureBox.h"
 #include "engine/core/Immortal.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Director.h"

@@ -1,0 +1,304 @@
+#include "backend/FailureBox.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <optional>
+#include <utility>
+
+#include <SDL_ttf.h>
+
+#include "backend/Sdl.h"
+
+namespace backend {
+namespace {
+
+using WidthOf = std::function<int(std::string_view)>;
+using FontHandle = Handle<TTF_Font, TTF_CloseFont>;
+using RendererHandle = Handle<SDL_Renderer, SDL_DestroyRenderer>;
+using TextureHandle = Handle<SDL_Texture, SDL_DestroyTexture>;
+
+// Told apart from the game's window by its class, by the player's desktop as by a test.
+constexpr const char* kWindowClass = "arvendal-failure";
+constexpr const char* kButtonLabel = "OK";
+
+// In pixels. The widest box leaves room on a screen 1280 wide, and the button takes a finger.
+constexpr int kFontPixels = 18;
+constexpr int kLeading = 4;
+constexpr int kMostWidth = 1200;
+constexpr int kLeastTextWidth = 320;
+constexpr int kMargin = 28;
+constexpr int kBand = 6;
+constexpr int kGapAboveButton = 22;
+constexpr SDL_Point kButton{120, 40};
+constexpr int kLip = 4;
+// All but the lines: the band, the margins and the button.
+constexpr int kFrame = kBand + 2 * kMargin + kGapAboveButton + kButton.y + kLip;
+
+// The game's dialogs: dark, with white text and a sunny button.
+constexpr SDL_Color kNavy{0x1B, 0x2F, 0x4E, 0xFF};
+constexpr SDL_Color kSky{0x5B, 0xC0, 0xF0, 0xFF};
+constexpr SDL_Color kSun{0xFF, 0xC9, 0x3C, 0xFF};
+constexpr SDL_Color kSunShade{0xC9, 0x93, 0x1C, 0xFF};
+constexpr SDL_Color kWhite{0xFF, 0xFF, 0xFF, 0xFF};
+
+bool startsACharacter(char byte) {
+    constexpr unsigned kContinuationMask = 0xC0;
+    constexpr unsigned kContinuation = 0x80;
+    return (static_cast<unsigned char>(byte) & kContinuationMask) != kContinuation;
+}
+
+// Where to cut a word wider than the line: after its last '/' that fits, else after its last character that fits, and
+// after one character at least.
+std::size_t cutOf(std::string_view word, int width, const WidthOf& widthOf) {
+    std::size_t fits = 0;
+    for (std::size_t end = 1; end <= word.size(); ++end) {
+        if (end < word.size() && !startsACharacter(word[end])) {
+            continue;
+        }
+        if (widthOf(word.substr(0, end)) > width) {
+            if (fits == 0) {
+                fits = end;
+            }
+            break;
+        }
+        fits = end;
+    }
+    const std::size_t slash = word.substr(0, fits).rfind('/');
+    return slash != std::string_view::npos && slash > 0 ? slash + 1 : fits;
+}
+
+// SDL_ttf counts its users, so the game's own text may come and go around this.
+class FontLibrary final {
+public:
+    FontLibrary() : running_(TTF_Init() == 0) {}
+    FontLibrary(const FontLibrary&) = delete;
+    FontLibrary& operator=(const FontLibrary&) = delete;
+    ~FontLibrary() {
+        if (running_) {
+            TTF_Quit();
+        }
+    }
+
+    bool isRunning() const { return running_; }
+
+private:
+    bool running_;
+};
+
+// The class goes by the environment, which SDL reads as its video starts or as a window opens.
+class WindowClass final {
+public:
+    explicit WindowClass(const char* name) {
+        for (Variable& each : variables_) {
+            if (const char* value = std::getenv(each.name)) {
+                each.before = value;
+            }
+            setenv(each.name, name, 1);
+        }
+    }
+    WindowClass(const WindowClass&) = delete;
+    WindowClass& operator=(const WindowClass&) = delete;
+    ~WindowClass() {
+        for (const Variable& each : variables_) {
+            if (each.before) {
+                setenv(each.name, each.before->c_str(), 1);
+            } else {
+                unsetenv(each.name);
+            }
+        }
+    }
+
+private:
+    struct Variable {
+        const char* name;
+        std::optional<std::string> before;
+    };
+
+    std::array<Variable, 2> variables_{Variable{"SDL_VIDEO_X11_WMCLASS", {}},
+                                       Variable{"SDL_VIDEO_WAYLAND_WMCLASS", {}}};
+};
+
+class Box final {
+public:
+    Box(TTF_Font& font, const std::string& title, const std::string& line, const SDL_Rect& usable) : font_(font) {
+        const int lineSkip = TTF_FontLineSkip(&font) + kLeading;
+        const std::vector<std::string> lines = fitted(line, usable, lineSkip);
+        int textWidth = 0;
+        for (const std::string& each : lines) {
+            textWidth = std::max(textWidth, widthOf(each));
+        }
+        const SDL_Point size{std::max(textWidth, kLeastTextWidth) + 2 * kMargin,
+                             kFrame + static_cast<int>(lines.size()) * lineSkip};
+        if (!open(title, size, usable)) {
+            return;
+        }
+        // A short line stands in the middle of the box.
+        const int left = kMargin + std::max(0, kLeastTextWidth - textWidth) / 2;
+        for (const std::string& each : lines) {
+            const int top = kBand + kMargin + static_cast<int>(lines_.size()) * lineSkip;
+            lines_.push_back(text(each, kWhite));
+            lines_.back().place.x = left;
+            lines_.back().place.y = top;
+        }
+        button_ = {(size.x - kButton.x) / 2, size.y - kMargin - kLip - kButton.y, kButton.x, kButton.y};
+        label_ = text(kButtonLabel, kNavy);
+        label_.place.x = button_.x + (button_.w - label_.place.w) / 2;
+        label_.place.y = button_.y + (button_.h - label_.place.h) / 2;
+    }
+
+    bool isOpen() const { return renderer_ != nullptr; }
+
+    void runUntilClosed() {
+        SDL_ShowWindow(window_.get());
+        SDL_RaiseWindow(window_.get());
+        SDL_Event event;
+        do {
+            draw();
+        } while (SDL_WaitEvent(&event) != 0 && !closes(event));
+    }
+
+private:
+    struct Text {
+        SDL_Rect place;
+        TextureHandle texture;
+    };
+
+    // Wrapped to the widest box that the screen allows. What does not fit its height has been printed with the rest.
+    std::vector<std::string> fitted(const std::string& line, const SDL_Rect& usable, int lineSkip) const {
+        std::vector<std::string> lines = wrapped(line, std::min(kMostWidth, usable.w - 2 * kMargin) - 2 * kMargin,
+                                                 [this](std::string_view text) { return widthOf(text); });
+        lines.resize(std::min<std::size_t>(lines.size(), std::max(1, (usable.h - kFrame) / lineSkip)));
+        return lines;
+    }
+
+    // In the middle of the screen's usable part.
+    bool open(const std::string& title, SDL_Point size, const SDL_Rect& usable) {
+        window_.reset(SDL_CreateWindow(title.c_str(), usable.x + (usable.w - size.x) / 2,
+                                       usable.y + (usable.h - size.y) / 2, size.x, size.y, SDL_WINDOW_HIDDEN));
+        if (window_) {
+            renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
+        }
+        return isOpen();
+    }
+
+    int widthOf(std::string_view text) const {
+        int width = 0;
+        TTF_SizeUTF8(&font_, std::string(text).c_str(), &width, nullptr);
+        return width;
+    }
+
+    // Placed at the top left; the caller moves it.
+    Text text(const std::string& line, SDL_Color color) const {
+        const SurfaceHandle surface(TTF_RenderUTF8_Blended(&font_, line.c_str(), color));
+        if (!surface) {
+            return {};
+        }
+        return {.place = {0, 0, surface->w, surface->h},
+                .texture = TextureHandle(SDL_CreateTextureFromSurface(renderer_.get(), surface.get()))};
+    }
+
+    bool closes(const SDL_Event& event) const {
+        switch (event.type) {
+            case SDL_QUIT:
+                return true;
+            case SDL_WINDOWEVENT:
+                return event.window.event == SDL_WINDOWEVENT_CLOSE;
+            // On the release, as the button, so that the whole stroke goes to the box and none of it to what lies
+            // below.
+            case SDL_KEYUP: {
+                const SDL_Keycode key = event.key.keysym.sym;
+                return key == SDLK_RETURN || key == SDLK_KP_ENTER || key == SDLK_ESCAPE || key == SDLK_SPACE;
+            }
+            case SDL_MOUSEBUTTONUP: {
+                const SDL_Point point{event.button.x, event.button.y};
+                return event.button.button == SDL_BUTTON_LEFT && SDL_PointInRect(&point, &button_) == SDL_TRUE;
+            }
+            default:
+                return false;
+        }
+    }
+
+    void draw() {
+        fill(kNavy, nullptr);
+        int width = 0;
+        SDL_GetWindowSize(window_.get(), &width, nullptr);
+        const SDL_Rect band{0, 0, width, kBand};
+        fill(kSky, &band);
+        const SDL_Rect lip{button_.x, button_.y + kLip, button_.w, button_.h};
+        fill(kSunShade, &lip);
+        fill(kSun, &button_);
+        for (const Text& each : lines_) {
+            SDL_RenderCopy(renderer_.get(), each.texture.get(), nullptr, &each.place);
+        }
+        SDL_RenderCopy(renderer_.get(), label_.texture.get(), nullptr, &label_.place);
+        SDL_RenderPresent(renderer_.get());
+    }
+
+    void fill(SDL_Color color, const SDL_Rect* area) {
+        SDL_SetRenderDrawColor(renderer_.get(), color.r, color.g, color.b, color.a);
+        SDL_RenderFillRect(renderer_.get(), area);
+    }
+
+    TTF_Font& font_;
+    WindowHandle window_;
+    RendererHandle renderer_;
+    std::vector<Text> lines_;
+    Text label_{};
+    SDL_Rect button_{};
+};
+
+}  // namespace
+
+void showFailure(const std::string& title, const std::string& line) {
+    chooseVideoDrivers();
+    const WindowClass named(kWindowClass);
+    const Subsystem video(SDL_INIT_VIDEO);
+    const std::string_view driver = video.isRunning() ? SDL_GetCurrentVideoDriver() : "";
+    // These drivers draw where no one looks, and no one would close the box.
+    if (driver.empty() || driver == "dummy" || driver == "offscreen") {
+        return;
+    }
+    const FontLibrary fonts;
+    const FontHandle font(fonts.isRunning() ? TTF_OpenFont(ARVENDAL_SYSTEM_FONT, kFontPixels) : nullptr);
+    SDL_Rect usable{};
+    if (!font || SDL_GetDisplayUsableBounds(0, &usable) != 0) {
+        return;
+    }
+    Box box(*font, title, line, usable);
+    if (box.isOpen()) {
+        box.runUntilClosed();
+    }
+}
+
+std::vector<std::string> wrapped(std::string_view text, int width, const WidthOf& widthOf) {
+    std::vector<std::string> lines;
+    std::string line;
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = std::min(text.find(' ', start), text.size());
+        std::string_view word = text.substr(start, end - start);
+        start = end + 1;
+        if (word.empty()) {
+            continue;
+        }
+        if (!line.empty() && widthOf(line + ' ' + std::string(word)) <= width) {
+            line.append(1, ' ').append(word);
+            continue;
+        }
+        if (!line.empty()) {
+            lines.push_back(std::exchange(line, {}));
+        }
+        while (widthOf(word) > width) {
+            const std::size_t cut = cutOf(word, width, widthOf);
+            lines.emplace_back(word.substr(0, cut));
+            word.remove_prefix(cut);
+        }
+        line = word;
+    }
+    if (!line.empty()) {
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+}  // namespace backend

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace backend {
+
+// Shows the line in a window of its own, with or without the game's, until the player closes it. Returns at once where
+// no window can open, as with no display. It needs nothing of the display but a place to draw: no fonts of its own, no
+// helper process.
+void showFailure(const std::string& title, const std::string& line);
+
+// Breaks the text into lines no wider than the width. A word too long for a line, such as a deep path, starts a line of
+// its own and is cut after a '/' where one fits, else between any two characters.
+std::vector<std::string> wrapped(std::string_view text, int width, const std::function<int(std::string_view)>& widthOf);
+
+}  // namespace backend
