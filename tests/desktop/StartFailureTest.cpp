@@ -2,6 +2,9 @@
 #include <filesystem>
 #include <optional>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include "backend/Pictures.h"
 #include "desktop/VirtualDisplay.h"
 #include "io/Files.h"
@@ -29,6 +32,21 @@ protected:
     StartFailure() {
         EXPECT_TRUE(io::replaceFile(scratch_.path() + "file", "a file, not a folder"));
         std::filesystem::create_directories(scratch_.path() + "data/server.db");
+        std::filesystem::create_directory(scratch_.path() + "taken");
+    }
+    ~StartFailure() override {
+        if (lock_ >= 0) {
+            close(lock_);
+        }
+    }
+
+    // As a copy of the game that plays on the folder does.
+    void lock(const std::string& folder) {
+        lock_ = open((scratch_.path() + folder + "/lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        struct flock whole {};
+        whole.l_type = F_WRLCK;
+        whole.l_whence = SEEK_SET;
+        ASSERT_EQ(fcntl(lock_, F_SETLK, &whole), 0);
     }
 
     void start(const std::string& name, const std::string& data) {
@@ -89,10 +107,13 @@ protected:
     std::string folder_;
     std::optional<VirtualDisplay> display_;
     std::optional<Process> game_;
+    int lock_ = -1;
 };
 
-// Whether the failure comes before the game's window opens or after, the box stands alone. A deep path wraps.
+// Whether the failure comes before the game's window opens or after, the box stands alone. A deep path wraps, and a
+// second copy of the game on a folder is told why it cannot start.
 TEST_F(StartFailure, ShowsItsLineInABoxThatFitsTheScreenAndEndsWhenThePlayerClosesIt) {
+    lock("taken");
     std::string deep = scratch_.path() + "file";
     while (deep.size() < kDeepPath) {
         deep += "/saved-games-" + std::to_string(deep.size());
@@ -108,7 +129,9 @@ TEST_F(StartFailure, ShowsItsLineInABoxThatFitsTheScreenAndEndsWhenThePlayerClos
                                "cannot start the game server: arvendal-server: cannot use the database " +
                                    scratch_.path() + "data/server.db: unable to open database file",
                                "Escape"},
-                          Case{"deep-path", deep, "cannot write to the data folder " + deep, "space"}}) {
+                          Case{"deep-path", deep, "cannot write to the data folder " + deep, "space"},
+                          Case{"second-copy", "taken",
+                               "the game already runs on the data folder " + scratch_.path() + "taken", "KP_Enter"}}) {
         SCOPED_TRACE(c.name);
         start(c.name, c.data);
         const std::string box = awaitTheBox();
