@@ -20,7 +20,6 @@ using TextureHandle = Handle<SDL_Texture, SDL_DestroyTexture>;
 
 // Told apart from the game's window by its class, by the player's desktop as by a test.
 constexpr const char* kWindowClass = "arvendal-failure";
-constexpr const char* kButtonLabel = "OK";
 
 // In pixels. The widest box leaves room on a screen 1280 wide, and the button takes a finger.
 constexpr int kFontPixels = 18;
@@ -31,6 +30,8 @@ constexpr int kMargin = 28;
 constexpr int kBand = 6;
 constexpr int kGapAboveButton = 22;
 constexpr SDL_Point kButton{120, 40};
+constexpr int kLabelMargin = 16;
+constexpr int kGapBetweenButtons = 16;
 constexpr int kLip = 4;
 // All but the lines: the band, the margins and the button.
 constexpr int kFrame = kBand + 2 * kMargin + kGapAboveButton + kButton.y + kLip;
@@ -121,47 +122,68 @@ private:
 
 class Box final {
 public:
-    Box(TTF_Font& font, const std::string& title, const std::string& line, const SDL_Rect& usable) : font_(font) {
+    Box(TTF_Font& font, const std::string& title, const std::string& line, const std::vector<std::string>& buttons,
+        const SDL_Rect& usable)
+        : font_(font) {
         const int lineSkip = TTF_FontLineSkip(&font) + kLeading;
         const std::vector<std::string> lines = fitted(line, usable, lineSkip);
         int textWidth = 0;
         for (const std::string& each : lines) {
             textWidth = std::max(textWidth, widthOf(each));
         }
-        const SDL_Point size{std::max(textWidth, kLeastTextWidth) + 2 * kMargin,
+        std::vector<int> buttonWidths;
+        int rowWidth = -kGapBetweenButtons;
+        for (const std::string& each : buttons) {
+            buttonWidths.push_back(std::max(kButton.x, widthOf(each) + 2 * kLabelMargin));
+            rowWidth += buttonWidths.back() + kGapBetweenButtons;
+        }
+        const SDL_Point size{std::max({textWidth, rowWidth, kLeastTextWidth}) + 2 * kMargin,
                              kFrame + static_cast<int>(lines.size()) * lineSkip};
         if (!open(title, size, usable)) {
             return;
         }
         // A short line stands in the middle of the box.
-        const int left = kMargin + std::max(0, kLeastTextWidth - textWidth) / 2;
+        const int left = (size.x - textWidth) / 2;
         for (const std::string& each : lines) {
             const int top = kBand + kMargin + static_cast<int>(lines_.size()) * lineSkip;
             lines_.push_back(text(each, kWhite));
             lines_.back().place.x = left;
             lines_.back().place.y = top;
         }
-        button_ = {(size.x - kButton.x) / 2, size.y - kMargin - kLip - kButton.y, kButton.x, kButton.y};
-        label_ = text(kButtonLabel, kNavy);
-        label_.place.x = button_.x + (button_.w - label_.place.w) / 2;
-        label_.place.y = button_.y + (button_.h - label_.place.h) / 2;
+        int buttonLeft = (size.x - rowWidth) / 2;
+        for (std::size_t index = 0; index < buttons.size(); ++index) {
+            const SDL_Rect place{buttonLeft, size.y - kMargin - kLip - kButton.y, buttonWidths[index], kButton.y};
+            buttonLeft += place.w + kGapBetweenButtons;
+            Text label = text(buttons[index], kNavy);
+            label.place.x = place.x + (place.w - label.place.w) / 2;
+            label.place.y = place.y + (place.h - label.place.h) / 2;
+            buttons_.push_back({place, std::move(label)});
+        }
     }
 
     bool isOpen() const { return renderer_ != nullptr; }
 
-    void runUntilClosed() {
+    // The first button is the one that Return chooses; the last is the one that closing the box chooses.
+    std::size_t choice() {
         SDL_ShowWindow(window_.get());
         SDL_RaiseWindow(window_.get());
         SDL_Event event;
+        std::optional<std::size_t> chosen;
         do {
             draw();
-        } while (SDL_WaitEvent(&event) != 0 && !closes(event));
+        } while (SDL_WaitEvent(&event) != 0 && !(chosen = choiceIn(event)));
+        return chosen.value_or(buttons_.size() - 1);
     }
 
 private:
     struct Text {
         SDL_Rect place;
         TextureHandle texture;
+    };
+
+    struct Button {
+        SDL_Rect place;
+        Text label;
     };
 
     // Wrapped to the widest box that the screen allows. What does not fit its height has been printed with the rest.
@@ -198,24 +220,37 @@ private:
                 .texture = TextureHandle(SDL_CreateTextureFromSurface(renderer_.get(), surface.get()))};
     }
 
-    bool closes(const SDL_Event& event) const {
+    std::optional<std::size_t> choiceIn(const SDL_Event& event) const {
+        const std::size_t last = buttons_.size() - 1;
         switch (event.type) {
             case SDL_QUIT:
-                return true;
+                return last;
             case SDL_WINDOWEVENT:
-                return event.window.event == SDL_WINDOWEVENT_CLOSE;
+                return event.window.event == SDL_WINDOWEVENT_CLOSE ? std::optional(last) : std::nullopt;
             // On the release, as the button, so that the whole stroke goes to the box and none of it to what lies
             // below.
-            case SDL_KEYUP: {
-                const SDL_Keycode key = event.key.keysym.sym;
-                return key == SDLK_RETURN || key == SDLK_KP_ENTER || key == SDLK_ESCAPE || key == SDLK_SPACE;
-            }
+            case SDL_KEYUP:
+                switch (event.key.keysym.sym) {
+                    case SDLK_RETURN:
+                    case SDLK_KP_ENTER:
+                    case SDLK_SPACE:
+                        return 0;
+                    case SDLK_ESCAPE:
+                        return last;
+                    default:
+                        return std::nullopt;
+                }
             case SDL_MOUSEBUTTONUP: {
                 const SDL_Point point{event.button.x, event.button.y};
-                return event.button.button == SDL_BUTTON_LEFT && SDL_PointInRect(&point, &button_) == SDL_TRUE;
+                for (std::size_t index = 0; event.button.button == SDL_BUTTON_LEFT && index <= last; ++index) {
+                    if (SDL_PointInRect(&point, &buttons_[index].place) == SDL_TRUE) {
+                        return index;
+                    }
+                }
+                return std::nullopt;
             }
             default:
-                return false;
+                return std::nullopt;
         }
     }
 
@@ -225,13 +260,15 @@ private:
         SDL_GetWindowSize(window_.get(), &width, nullptr);
         const SDL_Rect band{0, 0, width, kBand};
         fill(kSky, &band);
-        const SDL_Rect lip{button_.x, button_.y + kLip, button_.w, button_.h};
-        fill(kSunShade, &lip);
-        fill(kSun, &button_);
+        for (const Button& each : buttons_) {
+            const SDL_Rect lip{each.place.x, each.place.y + kLip, each.place.w, each.place.h};
+            fill(kSunShade, &lip);
+            fill(kSun, &each.place);
+            SDL_RenderCopy(renderer_.get(), each.label.texture.get(), nullptr, &each.label.place);
+        }
         for (const Text& each : lines_) {
             SDL_RenderCopy(renderer_.get(), each.texture.get(), nullptr, &each.place);
         }
-        SDL_RenderCopy(renderer_.get(), label_.texture.get(), nullptr, &label_.place);
         SDL_RenderPresent(renderer_.get());
     }
 
@@ -244,31 +281,33 @@ private:
     WindowHandle window_;
     RendererHandle renderer_;
     std::vector<Text> lines_;
-    Text label_{};
-    SDL_Rect button_{};
+    std::vector<Button> buttons_;
 };
 
 }  // namespace
 
-void showFailure(const std::string& title, const std::string& line) {
+std::optional<std::size_t> askInABox(const std::string& title, const std::string& line,
+                                     const std::vector<std::string>& buttons) {
     chooseVideoDrivers();
     const WindowClass named(kWindowClass);
     const Subsystem video(SDL_INIT_VIDEO);
     const std::string_view driver = video.isRunning() ? SDL_GetCurrentVideoDriver() : "";
     // These drivers draw where no one looks, and no one would close the box.
-    if (driver.empty() || driver == "dummy" || driver == "offscreen") {
-        return;
+    if (driver.empty() || driver == "dummy" || driver == "offscreen" || buttons.empty()) {
+        return std::nullopt;
     }
     const FontLibrary fonts;
     const FontHandle font(fonts.isRunning() ? TTF_OpenFont(ARVENDAL_SYSTEM_FONT, kFontPixels) : nullptr);
     SDL_Rect usable{};
     if (!font || SDL_GetDisplayUsableBounds(0, &usable) != 0) {
-        return;
+        return std::nullopt;
     }
-    Box box(*font, title, line, usable);
-    if (box.isOpen()) {
-        box.runUntilClosed();
-    }
+    Box box(*font, title, line, buttons, usable);
+    return box.isOpen() ? std::optional(box.choice()) : std::nullopt;
+}
+
+void showFailure(const std::string& title, const std::string& line) {
+    std::ignore = askInABox(title, line, {"OK"});
 }
 
 std::vector<std::string> wrapped(std::string_view text, int width, const WidthOf& widthOf) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,6 +13,11 @@ namespace backend {
 // no window can open, as with no display. It needs nothing of the display but a place to draw: no fonts of its own, no
 // helper process.
 void showFailure(const std::string& title, const std::string& line);
+
+// The same with buttons of these labels, from the left. Answers the one that the player chose: Return chooses the
+// first, and Escape or closing the box the last. Nothing where no window can open.
+std::optional<std::size_t> askInABox(const std::string& title, const std::string& line,
+                                     const std::vector<std::string>& buttons);
 
 // Breaks the text into lines no wider than the width. A word too long for a line, such as a deep path, starts a line of
 // its own and is cut after a '/' where one fits, else between any two characters.

@@ -137,6 +137,7 @@ TEST(Library, ExportsItsJniEntryPointsAndNothingElse) {
               "Java_arvendal_host_Renderer_nativeFrame\n"
               "Java_arvendal_host_Renderer_nativeInit\n"
               "Java_arvendal_host_Renderer_nativeOpen\n"
+              "Java_arvendal_host_Renderer_nativeSaveBeforeQuitting\n"
               "Java_arvendal_host_Renderer_nativeSetServer\n"
               "Java_arvendal_host_Renderer_nativeShowFailure\n"
               "Java_com_vorbek_lib_FBConnectorBase_sendFBArrayData\n"

@@ -61,19 +61,33 @@ std::string SaveData::storedText(std::string_view key) {
     return stringDecode(document_[stringEnc(key)].getString());
 }
 
+std::error_code SaveData::whyUnsaved() const {
+    return saved_ ? std::error_code() : engine::lastFailureOf(storePath());
+}
+
+bool SaveData::saveAgain() {
+    if (!saved_) {
+        save();
+    }
+    return saved_;
+}
+
 void SaveData::save() {
     if (openTransactions_ > 0) {
         return;
     }
+    saved_ = false;
     if (fileIsDamaged_ && !engine::setAsideUnreadable(storePath())) {
         return;
     }
     fileIsDamaged_ = false;
-    testF(document_.toString(/*indent=*/true));
+    saved_ = testF(document_.toString(/*indent=*/true));
 }
 
-void testF(std::string_view text) {
-    engine::noteWrite(storePath(), io::replaceFile(storePath(), text));
+bool testF(std::string_view text) {
+    const io::Written written = io::replaceFile(storePath(), text);
+    engine::noteWrite(storePath(), written);
+    return static_cast<bool>(written);
 }
 
 std::string readF() {

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <system_error>
 
 #include "json/JsonBox.h"
 
@@ -30,6 +31,13 @@ public:
     std::string getValue(std::string_view key, std::string_view fallback);
     int getValue(std::string_view key, int fallback);
 
+    // Whether every change has reached the file. While not, the game still holds them all.
+    bool isSaved() const { return saved_; }
+    // The reason that the last write failed for; none while all is saved.
+    std::error_code whyUnsaved() const;
+    // Writes again what the file has not taken. Answers whether all is saved now.
+    bool saveAgain();
+
 private:
     std::string storedText(std::string_view key);
     void save();
@@ -37,13 +45,14 @@ private:
     JsonBox::Value document_;
     // The file holds something that could not be loaded, and may be all that is left of a player's progress.
     bool fileIsDamaged_ = false;
+    bool saved_ = true;
     int openTransactions_ = 0;
 };
 
 inline SaveData* const saveData = SaveData::sharedObject();
 
-// Replaces the save file, which is left wholly new or wholly old.
-void testF(std::string_view text);
+// Replaces the save file, which is left wholly new or wholly old. Answers whether it is new.
+bool testF(std::string_view text);
 // The text of the save file; empty when it cannot be read.
 std::string readF();
 

@@ -47,19 +47,20 @@ Menu* buttonRow(RVCoverLayer& cover, const std::vector<AlertButton>& buttons) {
 
 }  // namespace
 
-void RVModalAlert(std::string_view title, std::string_view message, const std::vector<AlertButton>& buttons) {
+Node* RVModalAlert(std::string_view title, std::string_view message, const std::vector<AlertButton>& buttons) {
     // A screen that asks the server as it is built can be answered before it is on stage. Its alert must not go with
     // the scene that is leaving.
     Scene* scene = Director::get().topScene();
     if (!scene) {
         RV::RVLog("no scene to show this alert on: %", message);
-        return;
+        return nullptr;
     }
     auto* cover = scene->addChild(RVCoverLayer::node(), kCoverPlace, kFrontmost);
     auto* panel = cover->addChild(create<Sprite>("alert.png"), Director::get().windowSize().centre(), kFrontmost);
     hang(*panel, systemLabel(title, kFontSize), panel->size().height - kTitleMargin);
     hang(*panel, systemLabel(message, kFontSize, kWhite, kMessageBox), kMessageTop);
     panel->addChild(buttonRow(*cover, buttons), {panel->size().width / 2, kButtonRowY}, kFrontmost);
+    return cover;
 }
 
 void showMessage(std::string_view message, std::string buttonText) {

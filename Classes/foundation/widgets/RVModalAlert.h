@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "engine/scene/Node.h"
 
 // Every button closes its alert, after running its callback if it has one.
 struct AlertButton {
@@ -26,8 +27,9 @@ struct AlertButton {
     std::function<void()> callback;
 };
 
-// Puts a dialog over the running scene and over older alerts. Nothing but its buttons closes it.
-void RVModalAlert(std::string_view title, std::string_view message, const std::vector<AlertButton>& buttons);
+// Puts a dialog over the running scene and over older alerts. Nothing but its buttons closes it, but it goes with its
+// scene. Answers the dialog, or null when there is no scene to show it on.
+engine::Node* RVModalAlert(std::string_view title, std::string_view message, const std::vector<AlertButton>& buttons);
 
 // An alert with no title and one button.
 void showMessage(std::string_view message, std::string buttonText = "OK");

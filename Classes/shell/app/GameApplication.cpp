@@ -12,6 +12,7 @@
 #include "foundation/sound/RVSoundEngine.h"
 #include "foundation/text/RVLog.h"
 #include "services/facebook/FBConnector.h"
+#include "shell/app/ProgressKeeper.h"
 #include "shell/hub/IntroHead.h"
 #include "shell/navigation/HubEntry.h"
 #include "shell/options/StartOption.h"
@@ -93,4 +94,8 @@ void GameApplication::enteredForeground() {
         playInfo->header->syncTime();
     }
     device().audio->resumeMusic();
+}
+
+void GameApplication::frameBegins() {
+    ProgressKeeper::get().frameBegins();
 }

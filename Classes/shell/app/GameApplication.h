@@ -8,6 +8,7 @@ public:
     bool launched() override;
     void enteredBackground() override;
     void enteredForeground() override;
+    void frameBegins() override;
 
 private:
     bool onceExit_ = false;

@@ -13,8 +13,10 @@
 #include "jni/Guarded.h"
 #include "jni/Strings.h"
 #include "services/Endpoints.h"
+#include "services/java/ML.h"
 #include "services/net/Workers.h"
 #include "shell/app/GameApplication.h"
+#include "shell/app/ProgressKeeper.h"
 
 using namespace engine;
 
@@ -96,5 +98,15 @@ JNIEXPORT void Java_arvendal_host_Renderer_nativeClose(JNIEnv* env, jclass /*cal
     workers::stop();
     jni::guarded(
         *env, [] { desktop().reset(); }, kHostException);
+}
+
+JNIEXPORT jboolean Java_arvendal_host_Renderer_nativeSaveBeforeQuitting(JNIEnv* env, jclass /*caller*/) {
+    const auto askToTryAgain = [](const std::string& line) {
+        return backend::askInABox(kTitle, line, {ML::key("tryagain"), ML::key("quitanyway")}) == 0U;
+    };
+    bool saved = false;
+    jni::guarded(
+        *env, [&] { saved = ProgressKeeper::get().saveBeforeQuitting(askToTryAgain); }, kHostException);
+    return saved ? JNI_TRUE : JNI_FALSE;
 }
 }

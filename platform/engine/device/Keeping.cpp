@@ -73,4 +73,10 @@ void noteWrite(const std::string& path, const io::Written& written) {
     note(path, written.error, "file failure: ");
 }
 
+std::error_code lastFailureOf(const std::string& path) {
+    const std::scoped_lock lock(failures().mutex);
+    const auto known = failures().byFile.find(path);
+    return known == failures().byFile.end() ? std::error_code() : known->second;
+}
+
 }  // namespace engine

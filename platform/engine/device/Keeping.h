@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <system_error>
 
 #include "io/Files.h"
 
@@ -20,5 +21,8 @@ bool keepBeforeChange(const std::string& path, std::string_view what);
 // Says that a file could not be written, with the system's reason, once for each file and reason, until a write of it
 // goes through again.
 void noteWrite(const std::string& path, const io::Written& written);
+
+// Why the last write or setting aside of the file failed, as long as it fails; none once it has gone through.
+std::error_code lastFailureOf(const std::string& path);
 
 }  // namespace engine

@@ -68,6 +68,9 @@ void Director::shutDown() {
 }
 
 void Director::frame(float dt) {
+    if (application_) {
+        application_->frameBegins();
+    }
     if (!paused_) {
         ActionRunner::get().tick(dt);
         Scheduler::get().tick(dt);

@@ -50,7 +50,7 @@ public:
     // Takes down and releases every scene.
     void shutDown();
 
-    // Actions, updates, timers, the change of scene, the picture, the auto-release pool.
+    // The application's own turn, actions, updates, timers, the change of scene, the picture, the auto-release pool.
     void frame(float dt);
     // The frame without the passing of time.
     void redraw();

@@ -51,6 +51,12 @@ final class Game implements AutoCloseable {
         return Renderer.nativeFrame();
     }
 
+    /** Once the game has ended. Answers whether all the player's progress is saved: not when they quit without it. */
+    boolean end() {
+        Renderer.nativeClose();
+        return Renderer.nativeSaveBeforeQuitting();
+    }
+
     @Override
     public void close() {
         Renderer.nativeClose();

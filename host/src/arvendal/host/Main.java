@@ -13,6 +13,9 @@ final class Main {
             while (game.frame()) {
                 // A frame sleeps until it is due.
             }
+            if (!game.end()) {
+                status = 1;
+            }
         } catch (HostException | UnsatisfiedLinkError failure) {
             warn(failure.getMessage());
             showOnDisplay(failure.getMessage());

@@ -17,6 +17,12 @@ final class Renderer {
 
     static native void nativeClose();
 
+    /**
+     * After the window has closed: writes what the disk did not take before, and while it still cannot, asks the
+     * player in a box whether to try again. Answers whether all the progress is saved.
+     */
+    static native boolean nativeSaveBeforeQuitting();
+
     /** Shows the line in a box until the player closes it. Needs no window, and does nothing with no display. */
     static native void nativeShowFailure(String line);
 }

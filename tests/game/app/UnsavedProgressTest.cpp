@@ -1,0 +1,85 @@
+#include <optional>
+
+#include "engine/scene/Director.h"
+#include "fixture/GameTest.h"
+#include "shell/app/ProgressKeeper.h"
+#include "shell/state/GameCodes.h"
+#include "shell/state/Purse.h"
+#include "support/FullDisk.h"
+
+using engine::Director;
+using testing::ElementsAre;
+using testing::SizeIs;
+
+namespace {
+
+// A disk that takes no more: the save's draft cannot grow past its first byte.
+class UnsavedProgress : public GameTest {
+protected:
+    UnsavedProgress() { server().start(); }
+
+    std::string folder() const { return writableFolder().substr(0, writableFolder().size() - 1); }
+
+    std::string told(const std::string& key) const {
+        std::string text = english(key);
+        text.replace(text.find("%s"), 2, folder());
+        return english("diskfull") + ' ' + text;
+    }
+
+    std::string failure() const { return "file failure: " + writableFolder() + "RVDATA: File too large"; }
+
+    // Charges a heart as the disk fills, past the tutorial.
+    void startAFullRound() {
+        saveData->setKeyValue(savekey::kArcheryStarts, 6);
+        openHub();
+        chooseGame(gamecode::kArchery);
+        disk_.emplace(0);
+        tapPicture("main_start.png");
+        ASSERT_TRUE(runUntil([] { return playInfo->runningGame != nullptr; })) << "the round never started";
+    }
+
+    std::optional<FullDisk> disk_;
+};
+
+TEST_F(UnsavedProgress, IsToldOnceWithTheRoundHeldStillAndReachesTheDiskSoonAfterRoomComesBack) {
+    startAFullRound();
+
+    ASSERT_TRUE(runUntil([&] { return screen::reads(told("savefail")); }, 2));
+    EXPECT_TRUE(Director::get().isPaused()) << "the round ran on under the alert";
+    // Every change and every few seconds the save is tried again, and not told again.
+    wait(10);
+    EXPECT_THAT(screen::sprites("alert.png"), SizeIs(1));
+    EXPECT_EQ(storedInt(savekey::kHearts, purse::kFullHearts), purse::kFullHearts);
+    EXPECT_THAT(takeErrors(), ElementsAre(failure()));
+
+    disk_.reset();
+    screenshot("unsaved-progress");
+    wait(2.5F);
+    EXPECT_EQ(storedInt(savekey::kHearts, purse::kFullHearts), purse::kFullHearts - 1);
+    EXPECT_THAT(takeErrors(), ElementsAre());
+}
+
+TEST_F(UnsavedProgress, IsTriedOnceMoreOnQuittingAndThenForAsLongAsThePlayerAsks) {
+    startAFullRound();
+
+    std::vector<std::string> asked;
+    const auto askTwice = [&](const std::string& line) {
+        asked.push_back(line);
+        return asked.size() < 2;
+    };
+    EXPECT_FALSE(ProgressKeeper::get().saveBeforeQuitting(askTwice));
+    EXPECT_THAT(asked, ElementsAre(told("savequit"), told("savequit")));
+    EXPECT_THAT(takeErrors(), ElementsAre(failure(), told("savequit")));
+
+    const auto freeRoom = [&](const std::string& /*line*/) {
+        disk_.reset();
+        return true;
+    };
+    EXPECT_TRUE(ProgressKeeper::get().saveBeforeQuitting(freeRoom));
+    EXPECT_THAT(takeErrors(), ElementsAre(told("savequit")));
+    EXPECT_EQ(storedInt(savekey::kHearts, purse::kFullHearts), purse::kFullHearts - 1);
+    EXPECT_TRUE(
+        ProgressKeeper::get().saveBeforeQuitting([](const std::string&) -> bool { throw std::logic_error("asked"); }));
+}
+
+}  // namespace
