@@ -160,7 +160,9 @@ Database::~Database() {
         copyBack();
         sayBack(path_);
     } catch (const std::runtime_error& error) {
-        say(std::string(error.what()) + "; what was kept in memory is lost, and " + path_ + " is as it was before");
+        const bool unsaved = sqlite3_total_changes64(connection_.get()) > copiedChanges_;
+        say(std::string(error.what()) + (unsaved ? "; what was kept in memory is lost" : "; nothing was lost") +
+            ", and " + path_ + " is as it was before");
     }
 }
 
@@ -206,6 +208,7 @@ void Database::moveToMemory() {
     execute(file_.get(), "PRAGMA locking_mode = EXCLUSIVE");
     // The old connection goes here, so that the file can be held alone.
     connection_ = open(":memory:");
+    copiedChanges_ = 0;
     try {
         copy(file_.get(), connection_.get());
     } catch (const std::runtime_error&) {
@@ -236,6 +239,7 @@ void Database::copyBack() {
         execute(file_.get(), "PRAGMA locking_mode = EXCLUSIVE");
     }
     copy(connection_.get(), file_.get());
+    copiedChanges_ = sqlite3_total_changes64(connection_.get());
     file_.reset();
 }
 

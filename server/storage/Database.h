@@ -113,6 +113,8 @@ private:
     Connection connection_;
     // In memory: the file, held alone, so that it can be read and written without room for a shared index.
     Connection file_;
+    // How many rows the copy in memory had changed when the file last took it.
+    std::int64_t copiedChanges_ = 0;
     // The earliest moment for another copy back, after one that did not fit.
     std::chrono::steady_clock::time_point nextCopy_;
     std::map<std::string_view, std::unique_ptr<sqlite3_stmt, Close>> statements_;

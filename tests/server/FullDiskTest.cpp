@@ -128,12 +128,15 @@ TEST_F(DatabaseOnAFullDisk, SaysSoAtTheStart) {
         EXPECT_THAT(
             [this] { server::Database{file_}; },
             testing::ThrowsMessage<std::runtime_error>("cannot use the database " + file_ + ": the disk is full"));
+        server::Database{file_, true};
         database = std::make_unique<server::Database>(file_, true);
         add(*database, "Ann");
         EXPECT_EQ(nicks(*database), "Ann");
     }
     database.reset();
-    EXPECT_THAT(said_.take(), ElementsAre(toMemory(file_), back(file_)));
+    const std::string unchanged =
+        "arvendal-server: the disk is full; nothing was lost, and " + file_ + " is as it was before";
+    EXPECT_THAT(said_.take(), ElementsAre(toMemory(file_), unchanged, toMemory(file_), back(file_)));
     EXPECT_EQ(nicksIn(file_), "Ann");
 }
 
