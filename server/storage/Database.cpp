@@ -1,10 +1,12 @@
 #include "storage/Database.h"
 
 #include <cerrno>
+#include <filesystem>
 #include <iostream>
 #include <stdexcept>
 
 #include <sqlite3.h>
+#include <sys/statvfs.h>
 
 #include "storage/Schema.h"
 
@@ -56,25 +58,42 @@ int systemError(sqlite3* connection) {
     return lastError(file);
 }
 
-// A full disk, or a quota or a limit on the size of files, often shows as an input or output error.
+bool meansFull(int error) {
+    return error == ENOSPC || error == EDQUOT || error == EFBIG;
+}
+
+// A file that cannot be made keeps no error of the system: SQLite then tries to open it for reading, which fails
+// otherwise. The disk tells whether it has room for another file.
+bool hasNoRoomFor(const char* file) {
+    if (file == nullptr || *file == '\0') {
+        return false;
+    }
+    const std::filesystem::path folder = std::filesystem::path(file).parent_path();
+    struct statvfs disk {};
+    return ::statvfs(folder.empty() ? "." : folder.c_str(), &disk) == 0 &&
+           ((disk.f_blocks != 0 && disk.f_bavail == 0) || (disk.f_files != 0 && disk.f_favail == 0));
+}
+
+// A full disk, or a quota or a limit on the size of files, often shows as an input or output error, and one without
+// room for another file as a file that cannot be opened, such as the log or the index beside the database.
 bool isFull(sqlite3* connection) {
     switch (sqlite3_errcode(connection)) {
         case SQLITE_FULL:
             return true;
         case SQLITE_IOERR:
-        case SQLITE_CANTOPEN: {
-            const int error = systemError(connection);
-            return error == ENOSPC || error == EDQUOT || error == EFBIG;
-        }
+            return meansFull(systemError(connection));
+        case SQLITE_CANTOPEN:
+            return meansFull(systemError(connection)) || hasNoRoomFor(sqlite3_db_filename(connection, "main"));
         default:
             return false;
     }
 }
 
 [[noreturn]] void fail(sqlite3* connection) {
-    const std::string reason = isFull(connection) ? "the disk is full" : sqlite3_errmsg(connection);
+    const bool full = isFull(connection);
+    const std::string reason = full ? "the disk is full" : sqlite3_errmsg(connection);
     const int code = sqlite3_errcode(connection);
-    if (code == SQLITE_FULL || code == SQLITE_IOERR || code == SQLITE_READONLY) {
+    if (full || code == SQLITE_IOERR || code == SQLITE_READONLY) {
         throw DiskError(reason);
     }
     throw std::runtime_error(reason);
@@ -91,6 +110,10 @@ void copy(sqlite3* from, sqlite3* to) {
     sqlite3_backup* backup = sqlite3_backup_init(to, "main", from, "main");
     const bool copied = backup != nullptr && sqlite3_backup_step(backup, -1) == SQLITE_DONE;
     sqlite3_backup_finish(backup);
+    // A file that the source cannot open, such as its log, fails the copy as it would fail the destination.
+    if (!copied && sqlite3_errcode(to) == SQLITE_CANTOPEN && hasNoRoomFor(sqlite3_db_filename(from, "main"))) {
+        throw DiskError("the disk is full");
+    }
     if (!copied) {
         fail(to);
     }
@@ -178,6 +201,10 @@ Database::Connection Database::open(const std::string& path) {
     const int result = sqlite3_open(path.c_str(), &handle);
     Connection connection(handle);
     if (result != SQLITE_OK) {
+        // Without the file, there is nothing that a copy in memory could hold for it.
+        if (sqlite3_errcode(handle) == SQLITE_CANTOPEN && hasNoRoomFor(path.c_str())) {
+            throw std::runtime_error("the disk is full");
+        }
         fail(handle);
     }
     sqlite3_busy_timeout(handle, kBusyTimeoutMs);
