@@ -245,7 +245,8 @@ void Database::moveToMemory() {
     inMemory_ = true;
 }
 
-// A cheap write tells whether the disk has room again before the whole copy is tried.
+// A cheap write tells whether the disk has room again before the whole copy is tried. It may fit in room that the log
+// holds already, on a disk that is still full: then the copy fails, and waits for the next try.
 void Database::tryToGoBack() {
     const auto now = std::chrono::steady_clock::now();
     if (now < nextCopy_ || (file_ && !takesWrites(file_.get()))) {
