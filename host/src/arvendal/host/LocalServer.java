@@ -65,7 +65,7 @@ final class LocalServer extends Thread {
         try {
             process = new ProcessBuilder(command).redirectErrorStream(true).start();
             BufferedReader output = process.inputReader();
-            // A warning may come first, such as one that the disk is full and nothing more is saved.
+            // A warning may come first, such as one that the disk is full and the server goes on in memory.
             List<String> warnings = new ArrayList<>();
             String line;
             while ((line = output.readLine()) != null && !line.startsWith(GREETING)) {
