@@ -38,7 +38,7 @@ void describe(CLI::App& app, Arguments& arguments) {
         ->check(CLI::ExistingFile);
     app.add_option("--pictures", options.pictures, "The folder of the content's pictures; by default the game's assets")
         ->check(CLI::ExistingDirectory);
-    app.add_flag("--memory-fallback", options.service.memoryFallback, "Go on unsaved when the disk refuses a write");
+    app.add_flag("--memory-fallback", options.service.memoryFallback, "Go on in memory when the disk refuses a write");
     app.add_flag("--exit-with-stdin", arguments.exitWithStdin, "End when the standard input is closed");
 }
 
@@ -86,6 +86,8 @@ void serve(Arguments arguments) {
     }
     // The database holds every player's account id.
     ::umask(S_IRWXG | S_IRWXO);
+    // A limit on the size of files then fails the write, which the database can take as a full disk.
+    std::signal(SIGXFSZ, SIG_IGN);
     const int endSignals = catchEndSignals();
     const server::GameServer gameServer(std::move(arguments.options));
     std::cout << "listening on " << gameServer.url() << std::endl;

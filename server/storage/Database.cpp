@@ -1,9 +1,12 @@
 #include "storage/Database.h"
 
+#include <cerrno>
+#include <filesystem>
 #include <iostream>
 #include <stdexcept>
 
 #include <sqlite3.h>
+#include <sys/statvfs.h>
 
 #include "storage/Schema.h"
 
@@ -13,16 +16,115 @@ namespace {
 // How long to wait for another program, such as a backup, to let go of the file.
 constexpr int kBusyTimeoutMs = 2000;
 
+// A copy back that does not fit costs as much as the database, so the disk is given this long before the next.
+constexpr std::chrono::seconds kCopyBackDelay{5};
+
+// Writes a page of the file, with the version that every file of ours has already.
+constexpr Database::Sql kProbe = "BEGIN IMMEDIATE; PRAGMA user_version = 1; COMMIT";
+static_assert(kSchemaVersion == 1, "the probe writes the schema's version");
+
 struct DiskError final : std::runtime_error {
     using runtime_error::runtime_error;
 };
 
-[[noreturn]] void fail(sqlite3* connection) {
-    const int code = sqlite3_errcode(connection);
-    if (code == SQLITE_FULL || code == SQLITE_IOERR || code == SQLITE_READONLY) {
-        throw DiskError(sqlite3_errmsg(connection));
+void say(const std::string& line) {
+    std::cerr << "arvendal-server: " << line << '\n';
+}
+
+void sayBack(const std::string& path) {
+    say(path + " can be written again, and holds all that was kept in memory");
+}
+
+int lastError(sqlite3_file* file) {
+    int error = 0;
+    if (file != nullptr && file->pMethods != nullptr && file->pMethods->xFileControl != nullptr) {
+        file->pMethods->xFileControl(file, SQLITE_FCNTL_LAST_ERRNO, &error);
     }
-    throw std::runtime_error(sqlite3_errmsg(connection));
+    return error;
+}
+
+// SQLite gives the system's error of a failed commit only to the file that failed: the database or its log.
+int systemError(sqlite3* connection) {
+    if (const int error = sqlite3_system_errno(connection); error != 0) {
+        return error;
+    }
+    sqlite3_file* file = nullptr;
+    sqlite3_file_control(connection, "main", SQLITE_FCNTL_FILE_POINTER, &file);
+    if (const int error = lastError(file); error != 0) {
+        return error;
+    }
+    file = nullptr;
+    sqlite3_file_control(connection, "main", SQLITE_FCNTL_JOURNAL_POINTER, &file);
+    return lastError(file);
+}
+
+bool meansFull(int error) {
+    return error == ENOSPC || error == EDQUOT || error == EFBIG;
+}
+
+// A file that cannot be made keeps no error of the system: SQLite then tries to open it for reading, which fails
+// otherwise. The disk tells whether it has room for another file.
+bool hasNoRoomFor(const char* file) {
+    if (file == nullptr || *file == '\0') {
+        return false;
+    }
+    const std::filesystem::path folder = std::filesystem::path(file).parent_path();
+    struct statvfs disk {};
+    return ::statvfs(folder.empty() ? "." : folder.c_str(), &disk) == 0 &&
+           ((disk.f_blocks != 0 && disk.f_bavail == 0) || (disk.f_files != 0 && disk.f_favail == 0));
+}
+
+// A full disk, or a quota or a limit on the size of files, often shows as an input or output error, and one without
+// room for another file as a file that cannot be opened, such as the log or the index beside the database.
+bool isFull(sqlite3* connection) {
+    switch (sqlite3_errcode(connection)) {
+        case SQLITE_FULL:
+            return true;
+        case SQLITE_IOERR:
+            return meansFull(systemError(connection));
+        case SQLITE_CANTOPEN:
+            return meansFull(systemError(connection)) || hasNoRoomFor(sqlite3_db_filename(connection, "main"));
+        default:
+            return false;
+    }
+}
+
+[[noreturn]] void fail(sqlite3* connection) {
+    const bool full = isFull(connection);
+    const std::string reason = full ? "the disk is full" : sqlite3_errmsg(connection);
+    const int code = sqlite3_errcode(connection);
+    if (full || code == SQLITE_IOERR || code == SQLITE_READONLY) {
+        throw DiskError(reason);
+    }
+    throw std::runtime_error(reason);
+}
+
+void execute(sqlite3* connection, Database::Sql script) {
+    if (sqlite3_exec(connection, script.text.data(), nullptr, nullptr, nullptr) != SQLITE_OK) {
+        fail(connection);
+    }
+}
+
+// SQLite's online backup, whole, in one step.
+void copy(sqlite3* from, sqlite3* to) {
+    sqlite3_backup* backup = sqlite3_backup_init(to, "main", from, "main");
+    const bool copied = backup != nullptr && sqlite3_backup_step(backup, -1) == SQLITE_DONE;
+    sqlite3_backup_finish(backup);
+    // A file that the source cannot open, such as its log, fails the copy as it would fail the destination.
+    if (!copied && sqlite3_errcode(to) == SQLITE_CANTOPEN && hasNoRoomFor(sqlite3_db_filename(from, "main"))) {
+        throw DiskError("the disk is full");
+    }
+    if (!copied) {
+        fail(to);
+    }
+}
+
+bool takesWrites(sqlite3* connection) {
+    const bool written = sqlite3_exec(connection, kProbe.text.data(), nullptr, nullptr, nullptr) == SQLITE_OK;
+    if (sqlite3_get_autocommit(connection) == 0) {
+        sqlite3_exec(connection, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+    return written;
 }
 
 }  // namespace
@@ -67,14 +169,30 @@ Database::Database(const std::string& path, bool memoryFallback) try
     : path_(path), memoryFallback_(memoryFallback), connection_(open(path)) {
     withFallback([this] {
         transactOnce([this] { createTables(); });
-        // With a write-ahead log a commit survives the death of the process without waiting for the disk.
-        runScript("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
+        useLog(connection_.get());
     });
 } catch (const std::runtime_error& error) {
     throw std::runtime_error("cannot use the database " + path + ": " + error.what());
 }
 
+Database::~Database() {
+    if (!inMemory_) {
+        return;
+    }
+    try {
+        copyBack();
+        sayBack(path_);
+    } catch (const std::runtime_error& error) {
+        const bool unsaved = sqlite3_total_changes64(connection_.get()) > copiedChanges_;
+        say(std::string(error.what()) + (unsaved ? "; what was kept in memory is lost" : "; nothing was lost") +
+            ", and " + path_ + " is as it was before");
+    }
+}
+
 void Database::transact(const std::function<void()>& work) {
+    if (inMemory_) {
+        tryToGoBack();
+    }
     withFallback([&] { transactOnce(work); });
 }
 
@@ -83,40 +201,84 @@ Database::Connection Database::open(const std::string& path) {
     const int result = sqlite3_open(path.c_str(), &handle);
     Connection connection(handle);
     if (result != SQLITE_OK) {
+        // Without the file, there is nothing that a copy in memory could hold for it.
+        if (sqlite3_errcode(handle) == SQLITE_CANTOPEN && hasNoRoomFor(path.c_str())) {
+            throw std::runtime_error("the disk is full");
+        }
         fail(handle);
     }
     sqlite3_busy_timeout(handle, kBusyTimeoutMs);
     return connection;
 }
 
+// With a write-ahead log a commit survives the death of the process without waiting for the disk.
+void Database::useLog(sqlite3* connection) {
+    execute(connection, "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
+}
+
 void Database::withFallback(const std::function<void()>& work) {
     try {
         work();
     } catch (const DiskError& error) {
-        if (!memoryFallback_) {
+        if (!memoryFallback_ || inMemory_) {
             throw;
         }
         moveToMemory();
-        std::cerr << "arvendal-server: " << error.what() << "; nothing more is saved in " << path_ << '\n';
+        say(std::string(error.what()) + "; going on in memory until " + path_ + " can be written again");
         work();
     }
 }
 
 void Database::moveToMemory() {
-    // A connection that has the file to itself can read it without room on the disk for a shared index.
     statements_.clear();
-    connection_ = open(path_);
-    runScript("PRAGMA locking_mode = EXCLUSIVE");
-
-    Connection copy = open(":memory:");
-    sqlite3_backup* backup = sqlite3_backup_init(copy.get(), "main", connection_.get(), "main");
-    const bool copied = backup && sqlite3_backup_step(backup, -1) == SQLITE_DONE;
-    sqlite3_backup_finish(backup);
-    if (!copied) {
-        fail(copy.get());
+    file_ = open(path_);
+    execute(file_.get(), "PRAGMA locking_mode = EXCLUSIVE");
+    // The old connection goes here, so that the file can be held alone.
+    connection_ = open(":memory:");
+    copiedChanges_ = 0;
+    try {
+        copy(file_.get(), connection_.get());
+    } catch (const std::runtime_error&) {
+        connection_ = std::move(file_);
+        throw;
     }
-    connection_ = std::move(copy);
-    memoryFallback_ = false;
+    inMemory_ = true;
+}
+
+// A cheap write tells whether the disk has room again before the whole copy is tried. It may fit in room that the log
+// holds already, on a disk that is still full: then the copy fails, and waits for the next try.
+void Database::tryToGoBack() {
+    const auto now = std::chrono::steady_clock::now();
+    if (now < nextCopy_ || (file_ && !takesWrites(file_.get()))) {
+        return;
+    }
+    try {
+        goBack();
+    } catch (const std::runtime_error&) {
+        // Memory still holds it all; the file is tried again later.
+        nextCopy_ = now + kCopyBackDelay;
+    }
+}
+
+// Closing the file folds its log into it, or leaves the log for the next to open it.
+void Database::copyBack() {
+    if (!file_) {
+        file_ = open(path_);
+        execute(file_.get(), "PRAGMA locking_mode = EXCLUSIVE");
+    }
+    copy(connection_.get(), file_.get());
+    copiedChanges_ = sqlite3_total_changes64(connection_.get());
+    file_.reset();
+}
+
+void Database::goBack() {
+    copyBack();
+    Connection reopened = open(path_);
+    useLog(reopened.get());
+    statements_.clear();
+    connection_ = std::move(reopened);
+    inMemory_ = false;
+    sayBack(path_);
 }
 
 void Database::transactOnce(const std::function<void()>& work) {
@@ -146,9 +308,7 @@ sqlite3_stmt* Database::prepare(Sql sql) {
 }
 
 void Database::runScript(Sql script) {
-    if (sqlite3_exec(connection_.get(), script.text.data(), nullptr, nullptr, nullptr) != SQLITE_OK) {
-        fail(connection_.get());
-    }
+    execute(connection_.get(), script);
 }
 
 void Database::createTables() {

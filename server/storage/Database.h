@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -45,8 +46,13 @@ public:
     };
 
     // Opens or creates the file; ":memory:" gives a database that ends with this object.
-    // With `memoryFallback`, a disk that refuses a write fails nothing: a copy in memory takes over from the file.
+    // With `memoryFallback`, a disk that refuses a write fails nothing: a copy in memory takes over from the file, and
+    // goes back to it whole once the disk takes a write again, or at the latest when this object ends.
     explicit Database(const std::string& path, bool memoryFallback = false);
+    ~Database();
+
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
 
     // Each statement is prepared once, so it cannot run again while its rows are being read.
     template <typename... Values>
@@ -77,6 +83,7 @@ public:
     }
 
     // Keeps all that `work` changes, or none of it when it throws. It is run again after a move to memory.
+    // In memory, it first tries to go back to the file.
     void transact(const std::function<void()>& work);
 
 private:
@@ -88,8 +95,12 @@ private:
     using Connection = std::unique_ptr<sqlite3, Close>;
 
     static Connection open(const std::string& path);
+    static void useLog(sqlite3* connection);
     void withFallback(const std::function<void()>& work);
     void moveToMemory();
+    void tryToGoBack();
+    void copyBack();
+    void goBack();
     void transactOnce(const std::function<void()>& work);
     sqlite3_stmt* prepare(Sql sql);
     void runScript(Sql script);
@@ -98,7 +109,14 @@ private:
 
     std::string path_;
     bool memoryFallback_;
+    bool inMemory_ = false;
     Connection connection_;
+    // In memory: the file, held alone, so that it can be read and written without room for a shared index.
+    Connection file_;
+    // How many rows the copy in memory had changed when the file last took it.
+    std::int64_t copiedChanges_ = 0;
+    // The earliest moment for another copy back, after one that did not fit.
+    std::chrono::steady_clock::time_point nextCopy_;
     std::map<std::string_view, std::unique_ptr<sqlite3_stmt, Close>> statements_;
 };
 

@@ -1,12 +1,148 @@
+#include <iostream>
+#include <sstream>
+
 #include "base/ScratchFolder.h"
 #include "server/ServiceFixture.h"
+#include "storage/Database.h"
 #include "support/FullDisk.h"
 
 namespace {
 
+using testing::ElementsAre;
+
+// What is said on the standard error while it lives.
+class SaidLines final {
+public:
+    SaidLines() : before_(std::cerr.rdbuf(said_.rdbuf())) {}
+    SaidLines(const SaidLines&) = delete;
+    SaidLines& operator=(const SaidLines&) = delete;
+    ~SaidLines() { std::cerr.rdbuf(before_); }
+
+    std::vector<std::string> take() {
+        std::vector<std::string> lines;
+        for (std::string line; std::getline(said_, line);) {
+            lines.push_back(line);
+        }
+        said_.clear();
+        said_.str("");
+        return lines;
+    }
+
+private:
+    std::stringstream said_;
+    std::streambuf* before_;
+};
+
+class DatabaseOnAFullDisk : public testing::Test {
+protected:
+    static void add(server::Database& database, const std::string& nick) {
+        database.transact([&] { database.run("INSERT INTO accounts (nick) VALUES (?)", nick); });
+    }
+
+    static std::string nicks(server::Database& database) {
+        std::string text;
+        database.transact([&] {
+            server::Rows rows =
+                database.query("SELECT group_concat(nick, ' ') FROM (SELECT nick FROM accounts ORDER BY id)");
+            text = rows.next() ? rows.text(0) : "";
+        });
+        return text;
+    }
+
+    static std::string nicksIn(const std::string& file) {
+        server::Database database(file);
+        return nicks(database);
+    }
+
+    static std::string toMemory(const std::string& file) {
+        return "arvendal-server: the disk is full; going on in memory until " + file + " can be written again";
+    }
+
+    static std::string back(const std::string& file) {
+        return "arvendal-server: " + file + " can be written again, and holds all that was kept in memory";
+    }
+
+    const ScratchFolder folder_;
+    const std::string file_ = folder_ / "db";
+    SaidLines said_;
+};
+
+TEST_F(DatabaseOnAFullDisk, KeepsWritesInMemoryUntilTheDiskTakesOneAndThenHasThemAllInTheFile) {
+    server::Database database(file_, true);
+    add(database, "Ann");
+    std::string expected = "Ann";
+    for (const std::string nick : {"Bob", "Cy"}) {
+        {
+            const FullDisk disk(0);
+            add(database, nick);
+            add(database, nick + "2");
+        }
+        EXPECT_THAT(said_.take(), ElementsAre(toMemory(file_)));
+        add(database, nick + "3");
+        EXPECT_THAT(said_.take(), ElementsAre(back(file_)));
+        expected += " " + nick + " " + nick + "2 " + nick + "3";
+        EXPECT_EQ(nicksIn(file_), expected);
+    }
+}
+
+TEST_F(DatabaseOnAFullDisk, TakesWhatIsInMemoryToTheFileAtTheEndIfTheDiskHasRoomThen) {
+    for (const bool roomAtTheEnd : {true, false}) {
+        const std::string file = folder_ / (roomAtTheEnd ? "room" : "full");
+        auto database = std::make_unique<server::Database>(file, true);
+        add(*database, "Ann");
+        {
+            const FullDisk disk(0);
+            add(*database, "Bob");
+            if (!roomAtTheEnd) {
+                database.reset();
+            }
+        }
+        database.reset();
+        const std::string lost =
+            "arvendal-server: the disk is full; what was kept in memory is lost, and " + file + " is as it was before";
+        EXPECT_THAT(said_.take(), ElementsAre(toMemory(file), roomAtTheEnd ? back(file) : lost));
+        EXPECT_EQ(nicksIn(file), roomAtTheEnd ? "Ann Bob" : "Ann");
+    }
+}
+
+// The probe fits, the copy does not: memory keeps it all.
+TEST_F(DatabaseOnAFullDisk, LosesNothingWhenACopyBackDoesNotFit) {
+    constexpr rlim_t kRoom = 256 * 1024;
+    const std::string bulk(4 * kRoom, 'x');
+    auto database = std::make_unique<server::Database>(file_, true);
+    add(*database, "Ann");
+    {
+        const FullDisk disk(kRoom);
+        database->transact([&] { database->run("INSERT INTO accounts (nick, device) VALUES ('Big', ?)", bulk); });
+        add(*database, "Bob");
+    }
+    database.reset();
+    EXPECT_THAT(said_.take(), ElementsAre(toMemory(file_), back(file_)));
+    EXPECT_EQ(nicksIn(file_), "Ann Big Bob");
+}
+
+TEST_F(DatabaseOnAFullDisk, SaysSoAtTheStart) {
+    auto database = std::unique_ptr<server::Database>();
+    {
+        const FullDisk disk(0);
+        EXPECT_THAT(
+            [this] { server::Database{file_}; },
+            testing::ThrowsMessage<std::runtime_error>("cannot use the database " + file_ + ": the disk is full"));
+        server::Database{file_, true};
+        database = std::make_unique<server::Database>(file_, true);
+        add(*database, "Ann");
+        EXPECT_EQ(nicks(*database), "Ann");
+    }
+    database.reset();
+    const std::string unchanged =
+        "arvendal-server: the disk is full; nothing was lost, and " + file_ + " is as it was before";
+    EXPECT_THAT(said_.take(), ElementsAre(toMemory(file_), unchanged, toMemory(file_), back(file_)));
+    EXPECT_EQ(nicksIn(file_), "Ann");
+}
+
 using ServerOnAFullDisk = ServiceFixture;
 
-TEST_F(ServerOnAFullDisk, FailsRequestsOrIfAskedGoesOnInMemoryAndLeavesItsFileWhole) {
+TEST_F(ServerOnAFullDisk, FailsRequestsOrIfAskedKeepsThemInMemoryUntilTheDiskHasRoomAgain) {
     const ScratchFolder folder;
     const std::string file = folder / "db";
     start({.database = file});
@@ -20,13 +156,10 @@ TEST_F(ServerOnAFullDisk, FailsRequestsOrIfAskedGoesOnInMemoryAndLeavesItsFileWh
         const FullDisk disk(0);
         ann_.play(900);
         EXPECT_EQ(rowsOf(ann_.records()), "1 *Ann 900");
-
-        start({.database = file, .memoryFallback = true});
-        bob_.play(500);
-        EXPECT_EQ(rowsOf(ann_.records()), "1 *Ann 700, 2 Bob 500");
     }
+    bob_.play(500);
     start({.database = file});
-    EXPECT_EQ(rowsOf(ann_.records()), "1 *Ann 700");
+    EXPECT_EQ(rowsOf(ann_.records()), "1 *Ann 900, 2 Bob 500");
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "io/Files.h"
 #include "server/Loopback.h"
 #include "server/TestPlayer.h"
+#include "support/FullDisk.h"
 
 namespace {
 
@@ -54,6 +55,7 @@ public:
         return std::stoi(line.substr(line.rfind(':') + 1));
     }
 
+    pid_t id() const { return id_; }
     void closeInput() { ::close(std::exchange(input_[1], -1)); }
     void signal(int number) const { ::kill(id_, number); }
 
@@ -88,6 +90,28 @@ TEST_F(ServerProgram, KeepsAnAnsweredScoreThroughAKillAndEndsCleanlyWhenTold) {
     EXPECT_EQ(rowsOf(ann.records()), "1 *Ann 700");
     second.signal(SIGTERM);
     EXPECT_EQ(second.exitCode(), 0);
+}
+
+TEST_F(ServerProgram, KeepsTheRoundsPlayedOnAFullDiskInItsFileOnceThereIsRoomAgain) {
+    Program first({"--port", "0", "--database", database_, "--memory-fallback"});
+    TestPlayer ann{loopback::to(first.readPort())};
+    TestPlayer bob{.transport = ann.transport, .nick = "Bob"};
+    EXPECT_EQ(ann.play(700)["state"], "ok");
+    {
+        const FullDisk disk(0, first.id());
+        EXPECT_EQ(ann.play(900)["state"], "ok");
+        EXPECT_EQ(bob.play(500)["state"], "ok");
+    }
+    first.closeInput();
+    EXPECT_EQ(first.exitCode(), 0);
+    EXPECT_EQ(first.readLine(),
+              "arvendal-server: the disk is full; going on in memory until " + database_ + " can be written again");
+    EXPECT_EQ(first.readLine(),
+              "arvendal-server: " + database_ + " can be written again, and holds all that was kept in memory");
+
+    Program second({"--port", "0", "--database", database_});
+    ann.transport = loopback::to(second.readPort());
+    EXPECT_EQ(rowsOf(ann.records()), "1 *Ann 900, 2 Bob 500");
 }
 
 TEST_F(ServerProgram, ServesItsContentUntilItsInputCloses) {

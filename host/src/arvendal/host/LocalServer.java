@@ -14,7 +14,8 @@ import java.util.concurrent.TimeUnit;
  */
 final class LocalServer extends Thread {
     private static final String GREETING = "listening on ";
-    private static final int SECONDS_TO_END = 1;
+    // Time for a server that had to go on in memory to put all of it back in its file. Most end at once.
+    private static final int SECONDS_TO_END = 10;
 
     private final List<String> command;
     private final CompletableFuture<String> url = new CompletableFuture<>();
@@ -44,7 +45,10 @@ final class LocalServer extends Thread {
         }
     }
 
-    /** Gives the server a moment to close its database. What it has acknowledged survives a kill. */
+    /**
+     * Gives the server time to close its database, and passes on its last lines. What it has acknowledged on disk
+     * survives a kill.
+     */
     void end() {
         if (process == null) {
             return;
@@ -55,6 +59,7 @@ final class LocalServer extends Thread {
                 // A kill is not instant either: the host leaves no process behind.
                 process.destroyForcibly().waitFor(SECONDS_TO_END, TimeUnit.SECONDS);
             }
+            join(TimeUnit.SECONDS.toMillis(SECONDS_TO_END));
         } catch (IOException | InterruptedException failure) {
             process.destroyForcibly();
         }
@@ -65,7 +70,7 @@ final class LocalServer extends Thread {
         try {
             process = new ProcessBuilder(command).redirectErrorStream(true).start();
             BufferedReader output = process.inputReader();
-            // A warning may come first, such as one that the disk is full and nothing more is saved.
+            // A warning may come first, such as one that the disk is full and the server goes on in memory.
             List<String> warnings = new ArrayList<>();
             String line;
             while ((line = output.readLine()) != null && !line.startsWith(GREETING)) {
