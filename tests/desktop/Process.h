@@ -15,6 +15,7 @@ public:
 
     // Empty while it runs. A signal gives 128 plus its number, as in a shell.
     std::optional<int> status();
+    pid_t id() const { return id_; }
     // To it alone, not to what it has started.
     void signal(int number) const;
     // Whether it, or anything that it has started, is still there.
