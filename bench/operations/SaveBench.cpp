@@ -21,10 +21,16 @@ void fillStore(const TemporaryFolder& folder) {
     }
 }
 
+// As a save does, the draft and then the folder reach the disk.
 bool writeAndRename(const std::string& draft, const std::string& path, const std::string& bytes) {
     const int file = open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC, S_IRUSR | S_IWUSR);
-    const bool written = write(file, bytes.data(), bytes.size()) == std::ssize(bytes);
-    return close(file) == 0 && written && std::rename(draft.c_str(), path.c_str()) == 0;
+    const bool written = write(file, bytes.data(), bytes.size()) == std::ssize(bytes) && fsync(file) == 0;
+    if (close(file) != 0 || !written || std::rename(draft.c_str(), path.c_str()) != 0) {
+        return false;
+    }
+    const int folder = open(path.substr(0, path.rfind('/') + 1).c_str(), O_RDONLY | O_DIRECTORY);
+    const bool synced = fsync(folder) == 0;
+    return close(folder) == 0 && synced;
 }
 
 // The two take turns, so that a busy machine slows both alike.
@@ -50,7 +56,7 @@ void saveAgainstBareWrite(benchmark::State& state) {
         state.SetIterationTime(Seconds(saved - start).count());
     }
     const auto saves = static_cast<double>(state.iterations());
-    table::against("Save of 60 keys", saving / saves, "write and rename", bare / saves, 2);
+    table::against("Save of 60 keys", saving / saves, "write, flush and rename", bare / saves, 2);
 }
 
 // Some screens read the store every frame.

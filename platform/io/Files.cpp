@@ -59,6 +59,17 @@ std::optional<std::string> writeDraft(const std::string& path, std::string_view 
     return std::nullopt;
 }
 
+// A new name in a folder reaches the disk when the folder is flushed. Some file systems cannot flush a folder, and need
+// not: they say so.
+std::error_code syncFolderOf(const std::string& path) {
+    const fs::path folder = fs::path(path).parent_path();
+    const Descriptor descriptor(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!descriptor.isOpen() || (::fsync(descriptor.get()) != 0 && errno != EINVAL)) {
+        return lastError();
+    }
+    return {};
+}
+
 // The path followed by the mark, and from the second on by a number too: "RVDATA.damaged", "RVDATA.damaged2".
 std::string markedName(const std::string& path, std::string_view mark, int number) {
     return path + std::string(mark) + (number == 1 ? std::string() : std::to_string(number));
@@ -95,7 +106,7 @@ Written replaceFile(const std::string& path, std::string_view content, Sync sync
         ::unlink(draft->c_str());
         return {why};
     }
-    return {};
+    return {sync == Sync::Yes ? syncFolderOf(path) : std::error_code()};
 }
 
 void removeDrafts(const std::string& path) {

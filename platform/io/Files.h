@@ -7,7 +7,8 @@
 
 namespace io {
 
-// Whether a write waits for the disk. Without it a file survives the death of the process, but not a power cut.
+// Whether a write waits for the disk, the file's folder included. Without it a file survives the death of the process,
+// but not a power cut.
 enum class Sync { No, Yes };
 
 // The whole of a regular file, or nothing when the path holds anything else or the file cannot be read. Never waits,

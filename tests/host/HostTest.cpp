@@ -52,10 +52,11 @@ public:
     }
 
     // The checks draw through OpenGL with no display, as a player's window draws.
-    std::string checkCommand(const std::string& name) {
+    std::string checkCommand(const std::string& name) { return checkCommand(name, writableFolder()); }
+    static std::string checkCommand(const std::string& name, const std::string& folder) {
         return "SDL_VIDEODRIVER=offscreen timeout 120 ./java -Xcheck:jni -cp "
                "arvendal-host.jar:tests/arvendal_host_checks.jar arvendal.host.HostChecks " +
-               name + " '" + writableFolder() + "'";
+               name + " '" + folder + "'";
     }
 
     // Answers what the check said.
@@ -304,6 +305,31 @@ TEST_F(Host, GivesBackTheAccountOfADeviceIdThatWasBrieflyLostWhenItAndTheKeptSet
     fs::rename(folder + "defaults.json.kept", folder + "defaults.json");
     EXPECT_EQ(playUntilTheServerHasAnswered(), "");
     EXPECT_EQ(account(), first);
+}
+
+// A power cut loses what is still on its way to the disk: the cut is a copy of a disk's image, taken at once when the
+// game has ended, without waiting for the system to write anything out.
+TEST_F(Host, LeavesItsFilesOnTheDiskAsItWritesThemSoThatAPowerCutLosesNone) {
+    const std::string scratch = writableFolder();
+    // A player with a name, whom the hub logs in.
+    saveData->setKeyValue("SU", "Ann");
+    const std::string disk =
+        "cd '" + scratch +
+        "' && truncate -s 64M disk && mkfs.ext4 -q disk && mkdir on cut &&"
+        " mount -o loop disk on 2>/dev/null || exit 77; mkdir on/data && mv RVDATA on/data && cd '" BUILD_DIRECTORY
+        "'; ";
+    const std::string cut = "; cd '" + scratch + "' && cp --sparse=always disk image && mount -o loop image cut;";
+    const auto [status, output] = run(disk + checkCommand("hub", scratch + "on/data") + cut + R"sh(
+        for file in device-id defaults.json RVDATA; do
+            cmp -s on/data/$file cut/data/$file ||
+                echo "$file: $(wc -c <on/data/$file) bytes, of which the cut leaves $(wc -c <cut/data/$file 2>&1)"
+        done
+        umount on cut)sh");
+    if (status == 77) {
+        GTEST_SKIP() << "a disk of its own needs root";
+    }
+    EXPECT_EQ(status, 0) << output;
+    EXPECT_EQ(output, "");
 }
 
 TEST_F(Host, ReachesTheServerAndTheFriendsWithNoJniWarning) {

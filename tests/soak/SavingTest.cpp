@@ -127,6 +127,10 @@ protected:
         const auto oldSave = io::readFile(writableFolder() + "RVDATA");
         {
             const Trouble trouble(arguments...);
+            // The player is told at the first change that cannot be saved, closes the alert, and is not told again.
+            purse::addGold(0);
+            step();
+            tapText("OK");
             startFromHub(gamecode::kClay);
             ClayPlayer player(*this);
             playRound(player);

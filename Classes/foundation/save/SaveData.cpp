@@ -85,7 +85,7 @@ void SaveData::save() {
 }
 
 bool testF(std::string_view text) {
-    const io::Written written = io::replaceFile(storePath(), text);
+    const io::Written written = io::replaceFile(storePath(), text, io::Sync::Yes);
     engine::noteWrite(storePath(), written);
     return static_cast<bool>(written);
 }

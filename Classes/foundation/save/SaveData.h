@@ -51,7 +51,7 @@ private:
 
 inline SaveData* const saveData = SaveData::sharedObject();
 
-// Replaces the save file, which is left wholly new or wholly old. Answers whether it is new.
+// Replaces the save file, which is left wholly new or wholly old, even by a power cut. Answers whether it is new.
 bool testF(std::string_view text);
 // The text of the save file; empty when it cannot be read.
 std::string readF();

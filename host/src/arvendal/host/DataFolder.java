@@ -2,6 +2,7 @@ package arvendal.host;
 
 import java.io.IOException;
 import java.nio.ByteBuffer;
+import java.nio.channels.FileChannel;
 import java.nio.channels.SeekableByteChannel;
 import java.nio.charset.StandardCharsets;
 import java.nio.file.AccessDeniedException;
@@ -82,15 +83,27 @@ public final class DataFolder {
         }
     }
 
-    /** Leaves the file wholly new, or says so, answers false and leaves it as it was. */
+    /**
+     * Leaves the file wholly new, or says so, answers false and leaves it as it was. The new file is on the disk before
+     * this returns, and so survives a power cut, even the first time that the file is written.
+     */
     public boolean write(String name, String text) {
         Path draft = path.resolve(name + ".new");
         try {
             // Whatever stands under the draft's name goes first: a stale draft, a pipe, or a link that leads elsewhere.
             Files.deleteIfExists(draft);
-            Files.write(draft, text.getBytes(StandardCharsets.UTF_8), StandardOpenOption.CREATE_NEW,
-                    StandardOpenOption.WRITE);
+            try (FileChannel channel = FileChannel.open(draft, StandardOpenOption.CREATE_NEW, StandardOpenOption.WRITE)) {
+                ByteBuffer bytes = ByteBuffer.wrap(text.getBytes(StandardCharsets.UTF_8));
+                while (bytes.hasRemaining()) {
+                    channel.write(bytes);
+                }
+                channel.force(true);
+            }
             Files.move(draft, path.resolve(name), StandardCopyOption.ATOMIC_MOVE);
+            // The folder holds the new name.
+            try (FileChannel folder = FileChannel.open(path, StandardOpenOption.READ)) {
+                folder.force(true);
+            }
             failures.remove(name);
             return true;
         } catch (IOException failure) {
