@@ -69,9 +69,12 @@ struct Desktop::Parts {
         device().audio->preloadNext();
     }
 
+    // The game still has its turn now and then, as to write what the disk did not take before.
     void waitInBackground() {
+        constexpr int kTurnMs = 2000;
         SDL_Event event;
-        if (SDL_WaitEvent(&event) == 0) {
+        if (SDL_WaitEventTimeout(&event, kTurnMs) == 0) {
+            Director::get().tickInBackground();
             return;
         }
         input.handle(event);

@@ -41,6 +41,7 @@ constexpr SDL_Color kNavy{0x1B, 0x2F, 0x4E, 0xFF};
 constexpr SDL_Color kSky{0x5B, 0xC0, 0xF0, 0xFF};
 constexpr SDL_Color kSun{0xFF, 0xC9, 0x3C, 0xFF};
 constexpr SDL_Color kSunShade{0xC9, 0x93, 0x1C, 0xFF};
+constexpr SDL_Color kSkyShade{0x2E, 0x8C, 0xC0, 0xFF};
 constexpr SDL_Color kWhite{0xFF, 0xFF, 0xFF, 0xFF};
 
 bool startsACharacter(char byte) {
@@ -260,10 +261,12 @@ private:
         SDL_GetWindowSize(window_.get(), &width, nullptr);
         const SDL_Rect band{0, 0, width, kBand};
         fill(kSky, &band);
+        // The one that Return chooses is sunny, the others sky blue.
         for (const Button& each : buttons_) {
+            const bool isDefault = &each == &buttons_.front();
             const SDL_Rect lip{each.place.x, each.place.y + kLip, each.place.w, each.place.h};
-            fill(kSunShade, &lip);
-            fill(kSun, &each.place);
+            fill(isDefault ? kSunShade : kSkyShade, &lip);
+            fill(isDefault ? kSun : kSky, &each.place);
             SDL_RenderCopy(renderer_.get(), each.label.texture.get(), nullptr, &each.label.place);
         }
         for (const Text& each : lines_) {

@@ -308,28 +308,35 @@ TEST_F(Host, GivesBackTheAccountOfADeviceIdThatWasBrieflyLostWhenItAndTheKeptSet
 }
 
 // A power cut loses what is still on its way to the disk: the cut is a copy of a disk's image, taken at once when the
-// game has ended, without waiting for the system to write anything out.
+// game has ended, without waiting for the system to write anything out. The host's own files and one that the library
+// writes last, for the first time, are all there.
 TEST_F(Host, LeavesItsFilesOnTheDiskAsItWritesThemSoThatAPowerCutLosesNone) {
     const std::string scratch = writableFolder();
     // A player with a name, whom the hub logs in.
     saveData->setKeyValue("SU", "Ann");
-    const std::string disk =
-        "cd '" + scratch +
-        "' && truncate -s 64M disk && mkfs.ext4 -q disk && mkdir on cut &&"
-        " mount -o loop disk on 2>/dev/null || exit 77; mkdir on/data && mv RVDATA on/data && cd '" BUILD_DIRECTORY
-        "'; ";
-    const std::string cut = "; cd '" + scratch + "' && cp --sparse=always disk image && mount -o loop image cut;";
-    const auto [status, output] = run(disk + checkCommand("hub", scratch + "on/data") + cut + R"sh(
-        for file in device-id defaults.json RVDATA; do
-            cmp -s on/data/$file cut/data/$file ||
-                echo "$file: $(wc -c <on/data/$file) bytes, of which the cut leaves $(wc -c <cut/data/$file 2>&1)"
-        done
-        umount on cut)sh");
-    if (status == 77) {
+    const auto [mounted, why] = run("cd '" + scratch +
+                                    "' && truncate -s 64M disk && mkfs.ext4 -q disk && mkdir on cut &&"
+                                    " { mount -o loop disk on || exit 77; } && mkdir on/data && mv RVDATA on/data");
+    if (mounted == 77) {
         GTEST_SKIP() << "a disk of its own needs root";
     }
-    EXPECT_EQ(status, 0) << output;
-    EXPECT_EQ(output, "");
+    // However the test ends, nothing stays mounted.
+    struct Mounted {
+        std::string folder;
+        ~Mounted() { run("umount -q '" + folder + "on' '" + folder + "cut' 2>/dev/null"); }
+    } const disk{scratch};
+    ASSERT_EQ(mounted, 0) << why;
+    const std::string data = scratch + "on/data/";
+    EXPECT_EQ(run(checkCommand("hub", data)).output, "");
+    ASSERT_TRUE(io::replaceFile(data + "first", "written once", io::Sync::Yes));
+
+    EXPECT_EQ(run("cd '" + scratch + R"sh(' && cp --sparse=always disk image && mount -o loop image cut &&
+        for file in device-id defaults.json RVDATA first; do
+            cmp -s on/data/$file cut/data/$file ||
+                echo "$file: $(wc -c <on/data/$file) bytes, of which the cut leaves $(wc -c <cut/data/$file 2>&1)"
+        done)sh")
+                  .output,
+              "");
 }
 
 TEST_F(Host, ReachesTheServerAndTheFriendsWithNoJniWarning) {

@@ -96,6 +96,6 @@ void GameApplication::enteredForeground() {
     device().audio->resumeMusic();
 }
 
-void GameApplication::frameBegins() {
-    ProgressKeeper::get().frameBegins();
+void GameApplication::tick() {
+    ProgressKeeper::get().tick();
 }

@@ -8,7 +8,7 @@ public:
     bool launched() override;
     void enteredBackground() override;
     void enteredForeground() override;
-    void frameBegins() override;
+    void tick() override;
 
 private:
     bool onceExit_ = false;

@@ -1,6 +1,7 @@
 #include "shell/app/ProgressKeeper.h"
 
 #include <cerrno>
+#include <cstdlib>
 #include <string_view>
 
 #include "engine/core/Immortal.h"
@@ -17,21 +18,31 @@ namespace {
 
 constexpr std::int64_t kRetryMicroseconds = 2'000'000;
 
+// As the player knows it: their home folder as "~".
 std::string folder() {
     std::string path = engine::device().writableDirectory;
     while (path.size() > 1 && path.ends_with('/')) {
         path.pop_back();
     }
+    const char* home = std::getenv("HOME");
+    const std::string_view homePath = home ? std::string_view(home) : std::string_view();
+    if (homePath.size() > 1 && path.starts_with(homePath) && path.size() > homePath.size() &&
+        path[homePath.size()] == '/') {
+        path.replace(0, homePath.size(), "~");
+    }
     return path;
+}
+
+bool isFull(std::error_code error) {
+    return error.value() == ENOSPC || error.value() == EDQUOT || error.value() == EFBIG;
 }
 
 // The player's words for the system's reason.
 std::string reason(std::error_code error) {
+    if (isFull(error)) {
+        return ML::key("diskfull");
+    }
     switch (error.value()) {
-        case ENOSPC:
-        case EDQUOT:
-        case EFBIG:
-            return ML::key("diskfull");
         case EACCES:
         case EPERM:
         case EROFS:
@@ -58,7 +69,7 @@ ProgressKeeper& ProgressKeeper::get() {
     return *instance;
 }
 
-void ProgressKeeper::frameBegins() {
+void ProgressKeeper::tick() {
     if (!saveData->isSaved()) {
         const std::int64_t now = engine::device().clock->steadyMicroseconds();
         if (!nextTry_) {
@@ -70,7 +81,6 @@ void ProgressKeeper::frameBegins() {
     }
     if (saveData->isSaved()) {
         nextTry_.reset();
-        seen_ = false;
         alert_ = nullptr;
     } else if (!seen_ && !(alert_ && alert_->isOnStage())) {
         tell();
@@ -79,7 +89,7 @@ void ProgressKeeper::frameBegins() {
 
 bool ProgressKeeper::saveBeforeQuitting(const std::function<bool(const std::string& line)>& askToTryAgain) {
     for (bool said = false; !saveData->saveAgain(); said = true) {
-        const std::string line = saying("savequit");
+        const std::string line = saying(isFull(saveData->whyUnsaved()) ? "savequit" : "savequitfolder");
         if (!said) {
             engine::logError(line);
         }

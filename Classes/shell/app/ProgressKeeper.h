@@ -7,14 +7,14 @@
 
 #include "engine/scene/Node.h"
 
-// Looks after the progress that the disk has not taken. The player is told until they have seen it, once, and the game
-// writes it again every few seconds, so that it reaches the disk soon after room comes back, with nothing more played.
+// Looks after the progress that the disk has not taken. The player is told once in a run, and the game writes it again
+// every few seconds, so that it reaches the disk soon after room comes back, with nothing more played.
 class ProgressKeeper final {
 public:
     static ProgressKeeper& get();
 
-    // Each frame, paused or not.
-    void frameBegins();
+    // Each frame, paused or not, and now and then in the background.
+    void tick();
 
     // As the game ends: tries once more, and then for as long as the player, told what could not be saved, asks to try
     // again. Answers whether all is saved.

@@ -23,6 +23,12 @@ void Director::start(std::unique_ptr<Application> application) {
     }
 }
 
+void Director::tickInBackground() {
+    if (application_ && inBackground_) {
+        application_->tick();
+    }
+}
+
 void Director::enterBackground() {
     if (!std::exchange(inBackground_, true) && application_) {
         application_->enteredBackground();
@@ -69,7 +75,7 @@ void Director::shutDown() {
 
 void Director::frame(float dt) {
     if (application_) {
-        application_->frameBegins();
+        application_->tick();
     }
     if (!paused_) {
         ActionRunner::get().tick(dt);

@@ -27,6 +27,8 @@ public:
     void start(std::unique_ptr<Application> application);
     void enterBackground();
     void enterForeground();
+    // The application's turn in the background, for whoever waits there instead of running frames.
+    void tickInBackground();
     bool isInBackground() const { return inBackground_; }
 
     // Null before the first frame.

@@ -59,6 +59,20 @@ TEST_F(UnsavedProgress, IsToldOnceWithTheRoundHeldStillAndReachesTheDiskSoonAfte
     EXPECT_THAT(takeErrors(), ElementsAre());
 }
 
+// A player who leaves the game to free room, where it runs no frames, still has their progress written.
+TEST_F(UnsavedProgress, IsWrittenInTheBackgroundToo) {
+    startAFullRound();
+    goToBackground();
+    disk_.reset();
+    const auto turnInTheBackground = [this] {
+        clock().advance(1);
+        Director::get().tickInBackground();
+        return storedInt(savekey::kHearts, purse::kFullHearts) == purse::kFullHearts - 1;
+    };
+    EXPECT_TRUE(turnInTheBackground() || turnInTheBackground() || turnInTheBackground());
+    EXPECT_THAT(takeErrors(), ElementsAre(failure()));
+}
+
 TEST_F(UnsavedProgress, IsTriedOnceMoreOnQuittingAndThenForAsLongAsThePlayerAsks) {
     startAFullRound();
 

@@ -100,11 +100,8 @@ public final class DataFolder {
                 channel.force(true);
             }
             Files.move(draft, path.resolve(name), StandardCopyOption.ATOMIC_MOVE);
-            // The folder holds the new name.
-            try (FileChannel folder = FileChannel.open(path, StandardOpenOption.READ)) {
-                folder.force(true);
-            }
             failures.remove(name);
+            flushFolder();
             return true;
         } catch (IOException failure) {
             String reason = reasonOf(failure);
@@ -117,6 +114,18 @@ public final class DataFolder {
                 Main.warn("cannot remove " + draft + reasonOf(alsoFailed));
             }
             return false;
+        }
+    }
+
+    /** The folder holds the new name. Some file systems cannot flush a folder, and need not. */
+    private void flushFolder() {
+        try (FileChannel folder = FileChannel.open(path, StandardOpenOption.READ)) {
+            folder.force(true);
+        } catch (IOException failure) {
+            String reason = reasonOf(failure);
+            if (!reason.contains("Invalid argument") && !reason.equals(failures.put("", reason))) {
+                Main.warn("cannot flush the data folder " + path + reason);
+            }
         }
     }
 

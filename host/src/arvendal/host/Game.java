@@ -14,6 +14,7 @@ final class Game implements AutoCloseable {
     private final FolderLock lock;
     private final LocalServer localServer;
     private final FBConnectorBase activity;
+    private boolean ended;
 
     /** An empty server address starts a local server. */
     Game(Path data, String serverUrl, boolean demo) {
@@ -53,12 +54,23 @@ final class Game implements AutoCloseable {
 
     /** Once the game has ended. Answers whether all the player's progress is saved: not when they quit without it. */
     boolean end() {
+        ended = true;
         Renderer.nativeClose();
         return Renderer.nativeSaveBeforeQuitting();
     }
 
+    /** A game that fails while it runs still tries to save what the disk did not take before. */
     @Override
     public void close() {
+        if (!ended) {
+            ended = true;
+            try {
+                Renderer.nativeClose();
+                Renderer.nativeSaveBeforeQuitting();
+            } catch (HostException alsoFailed) {
+                Main.warn(alsoFailed.getMessage());
+            }
+        }
         Renderer.nativeClose();
         endServer();
         lock.close();
