@@ -97,16 +97,23 @@ TEST_F(Header, SurvivesAbsurdTimesAndAmounts) {
     EXPECT_THAT(screen::textsIn("main2.fnt"), ElementsAre(_, "100", "0%"));
 }
 
-TEST_F(Header, EndsTheFreePlayAfterADay) {
-    saveData->setKeyValue(savekey::kFreeToday, 1);
-    saveData->setKeyValue(savekey::kFreeTodayTime, 1000);
-    answerWith("timestamp", R"({"state": "ok", "timestamp": 87400})");
+TEST_F(Header, EndsTheFreePlayOnlyOnceTheServerSaysADayHasPassed) {
+    constexpr std::int64_t kBought = ManualClock::kStart;
+    const auto after = [](std::int64_t seconds) { return std::to_string(kBought + seconds); };
+    struct Case {
+        std::string timestamp;
+        int freeToday;
+    };
     openHub();
-    EXPECT_EQ(storedInt(savekey::kFreeToday), 1);
-
-    answerWith("timestamp", R"({"state": "ok", "timestamp": 87401})");
-    leaveAndReturn();
-    EXPECT_EQ(storedInt(savekey::kFreeToday), 0);
+    for (const Case& c : {Case{after(86401), 0}, Case{after(86400), 1}, Case{after(-3600 + 60), 1}, Case{after(-1), 1},
+                          Case{"0", 1}, Case{"-5", 1}, Case{'"' + after(86401) + '"', 1}, Case{"null", 1}}) {
+        SCOPED_TRACE("timestamp " + c.timestamp);
+        saveData->setKeyValue(savekey::kFreeToday, 1);
+        saveData->setKeyValue(savekey::kFreeTodayTime, static_cast<int>(kBought));
+        answerWith("timestamp", R"({"state": "ok", "timestamp": )" + c.timestamp + "}");
+        leaveAndReturn();
+        EXPECT_EQ(storedInt(savekey::kFreeToday), c.freeToday);
+    }
 }
 
 TEST_F(Header, BlocksTheHubWhileItSynchronisesAndClearsUpHoweverThatEnds) {
