@@ -3,6 +3,7 @@
 #include "engine/scene/ProgressBar.h"
 #include "game/hub/HubTest.h"
 #include "services/net/Workers.h"
+#include "shell/state/Purse.h"
 
 using namespace engine;
 using namespace testing;
@@ -113,6 +114,54 @@ TEST_F(Header, EndsTheFreePlayOnlyOnceTheServerSaysADayHasPassed) {
         answerWith("timestamp", R"({"state": "ok", "timestamp": )" + c.timestamp + "}");
         leaveAndReturn();
         EXPECT_EQ(storedInt(savekey::kFreeToday), c.freeToday);
+    }
+}
+
+// The time to the next heart is never more than the ten minutes that a heart takes, whatever clock put it further off.
+TEST_F(Header, TakesARefillThatWouldStartLaterThanNowAsStartingNow) {
+    struct Case {
+        const char* label;
+        std::int64_t baseAhead;
+        double deviceClockChange;
+    };
+    saveData->setKeyValue(savekey::kHearts, 3);
+    saveData->setKeyValue(savekey::kHeartBaseTime, INT_MAX);
+    openHub();
+    EXPECT_NEAR(storedInt(savekey::kHeartBaseTime), hub().getCurrentTime_s(), 1) << "a base in 2038";
+    for (const Case& c : {Case{"a second ahead", 1, 0}, Case{"a day ahead", 86400, 0},
+                          Case{"the device set back a day", -100, -86400}}) {
+        SCOPED_TRACE(c.label);
+        saveData->setKeyValue(savekey::kHearts, 3);
+        saveData->setKeyValue(savekey::kHeartBaseTime, hub().getCurrentTime_s() + static_cast<int>(c.baseAhead));
+        clock().advance(c.deviceClockChange);
+        step();
+        EXPECT_EQ(storedInt(savekey::kHeartBaseTime), hub().getCurrentTime_s());
+        EXPECT_EQ(heartLabel(), "10:00");
+        clock().advance(600);
+        step();
+        EXPECT_EQ(storedInt(savekey::kHearts), 4);
+    }
+
+    // A round started while the server's clock was in 2038, and then the true time is back.
+    answerWith("timestamp", R"({"state": "ok", "timestamp": 2147483647})");
+    leaveAndReturn();
+    saveData->setKeyValue(savekey::kHearts, 5);
+    purse::useHeart();
+    server().mend("timestamp");
+    leaveAndReturn();
+    EXPECT_EQ(storedInt(savekey::kHeartBaseTime), hub().getCurrentTime_s());
+    EXPECT_EQ(heartLabel(), "10:00");
+
+    // An answer without a proper time leaves the clock, and so the refill, as it was.
+    for (const char* timestamp : {"null", "\"noon\"", "0", "-5", "1e30"}) {
+        SCOPED_TRACE(timestamp);
+        saveData->setKeyValue(savekey::kHearts, 3);
+        const int base = hub().getCurrentTime_s() - 100;
+        saveData->setKeyValue(savekey::kHeartBaseTime, base);
+        answerWith("timestamp", std::string(R"({"state": "ok", "timestamp": )") + timestamp + "}");
+        leaveAndReturn();
+        EXPECT_EQ(storedInt(savekey::kHeartBaseTime), base);
+        EXPECT_THAT(heartLabel(), StartsWith("08:"));
     }
 }
 
