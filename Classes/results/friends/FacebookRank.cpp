@@ -143,7 +143,7 @@ void FacebookRank::askForWeek() {
 void FacebookRank::finishGetWeek(const JsonBox::Object& reply) {
     if (isOk(reply)) {
         weekAsked_ = false;
-        playInfo->week = reply["week"].getInt();
+        playInfo->takeWeek(reply);
         playInfo->weekTime = GameSystem::getCurrentTime_s();
         hub().setFacebookLeftTime(reply["lefttime"].getInt());
     }
