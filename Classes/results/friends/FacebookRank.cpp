@@ -28,6 +28,9 @@ using namespace engine;
 
 namespace {
 
+// However little time an answer leaves in the week, the next question waits so many seconds after it, for the server
+// may well say the same again.
+constexpr int kLeastWeekWait = 60;
 // Seconds between two hearts, or two invitations, to the same friend.
 constexpr int kFriendInterval = 86400;
 // For so many seconds after an invitation, the next goes as a plain request and not through the network's dialog.
@@ -123,7 +126,9 @@ void FacebookRank::update(float /*dt*/) {
     const std::int64_t elapsed = std::int64_t{GameSystem::getCurrentTime_s()} - playInfo->weekTime;
     const int left = saturate(static_cast<std::int64_t>(leftTime) - elapsed);
     if (left < 0) {
-        askForWeek();
+        if (elapsed > kLeastWeekWait) {
+            askForWeek();
+        }
         return;
     }
     weekAsked_ = false;
@@ -143,7 +148,7 @@ void FacebookRank::askForWeek() {
 void FacebookRank::finishGetWeek(const JsonBox::Object& reply) {
     if (isOk(reply)) {
         weekAsked_ = false;
-        playInfo->week = reply["week"].getInt();
+        playInfo->takeWeek(reply);
         playInfo->weekTime = GameSystem::getCurrentTime_s();
         hub().setFacebookLeftTime(reply["lefttime"].getInt());
     }

@@ -147,10 +147,12 @@ void AVIntro::finishGetWeek(const JsonBox::Object& reply) {
     if (!isOk(reply)) {
         return;
     }
-    playInfo->week = reply["week"].getInt();
+    const bool weekGiven = playInfo->takeWeek(reply);
     playInfo->weekTime = GameSystem::getCurrentTime_s();
     setFacebookLeftTime(reply["lefttime"].getInt());
-    resetWeeklyRecords(playInfo->week);
+    if (weekGiven) {
+        resetWeeklyRecords(playInfo->week);
+    }
 }
 
 void AVIntro::setFacebookLeftTime(int seconds) {

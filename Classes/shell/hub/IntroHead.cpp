@@ -1,6 +1,7 @@
 #include "shell/hub/IntroHead.h"
 
 #include <cstdint>
+#include <optional>
 
 #include "engine/actions/Actions.h"
 #include "engine/scene/Director.h"
@@ -42,7 +43,7 @@ constexpr Blockers::Look kSyncLook{.dimming = {0, 0, 0, 180}, .spinnerPlace = {2
 
 constexpr float kExpFillSeconds = 0.5F;
 constexpr float kSecondsToQuit = 2;
-constexpr std::uint32_t kFreePlaySeconds = 86400;
+constexpr std::int64_t kFreePlaySeconds = 86400;
 
 Label* addAmount(Node& parent, int amount, Vec2 rightEnd) {
     auto* label = parent.addChild(create<BitmapLabel>(std::to_string(amount), "main1.fnt"), rightEnd, 2);
@@ -50,9 +51,9 @@ Label* addAmount(Node& parent, int amount, Vec2 rightEnd) {
     return label;
 }
 
-// The difference is unsigned, so a purchase that is dated in the future has run out too.
-void expireFreePlay(std::uint32_t now) {
-    const auto boughtAt = static_cast<std::uint32_t>(saveData->getValue(savekey::kFreeTodayTime, 0));
+// The gold was paid for a day: a server's clock that is behind the purchase has not used any of it up.
+void expireFreePlay(int now) {
+    const std::int64_t boughtAt = saveData->getValue(savekey::kFreeTodayTime, 0);
     if (purse::hasFreePlay() && now - boughtAt > kFreePlaySeconds) {
         saveData->setKeyValue(savekey::kFreeToday, 0);
     }
@@ -182,9 +183,12 @@ void IntroHead::finishSyncTime(const JsonBox::Object& reply) {
         }
         return;
     }
-    const auto serverTime = static_cast<unsigned>(reply["timestamp"].getInt());
-    syncTime(serverTime);
-    expireFreePlay(serverTime);
+    // An answer without a proper time leaves the clock as it was.
+    if (const std::optional<int> serverTime = positiveWholeNumber(reply["timestamp"])) {
+        syncTime(static_cast<unsigned>(*serverTime));
+        expireFreePlay(*serverTime);
+    }
+    synced_ = true;
     if (std::exchange(countLoadStep_, false)) {
         hub().incLoadCount();
     }

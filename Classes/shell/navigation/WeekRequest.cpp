@@ -20,7 +20,7 @@ void WeekRequest::send() {
 
 void WeekRequest::finishGetWeek(const JsonBox::Object& reply) {
     if (isOk(reply)) {
-        playInfo->week = reply["week"].getInt();
+        playInfo->takeWeek(reply);
         onWeek_();
     } else if (texts_ == FailureTexts::Localised) {
         RVModalAlert("", ML::key("netfail"), {{ML::key("retrying"), this, &WeekRequest::RETRY}});

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 
 #include "engine/core/Immortal.h"
 #include "engine/device/Device.h"
 #include "foundation/text/Numbers.h"
+#include "json/JsonBox.h"
+#include "services/server/Replies.h"
 #include "shell/state/Shuffle.h"
 
 namespace {
@@ -26,6 +29,14 @@ int GameSystem::getCurrentTime_s() {
 
 int GameSystem::serverTime_s() const {
     return saturate(getCurrentTime_s() + serverClockOffset);
+}
+
+bool GameSystem::takeWeek(const JsonBox::Object& answer) {
+    const std::optional<int> reported = positiveWholeNumber(answer["week"]);
+    if (reported) {
+        week = *reported;
+    }
+    return reported.has_value();
 }
 
 void GameSystem::initLvTable() {

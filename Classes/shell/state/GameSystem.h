@@ -9,6 +9,9 @@
 
 class CommonGame;
 class IntroHead;
+namespace JsonBox {
+class Object;
+}
 
 // The play state: what outlives a scene but not the process.
 class GameSystem final {
@@ -40,6 +43,10 @@ public:
     // Both reset the event's play record and enter it; the first also resets the tournament's event score.
     void initGameAndStart(const std::string& code);
     static void enterEvent(const std::string& code);
+
+    // Takes the week of a "getweek" answer, and answers whether it gave one. Any other value would pass for a week
+    // of its own and clear the week's bests.
+    bool takeWeek(const JsonBox::Object& answer);
 
     bool isTournament() const { return gameCode == gamecode::kTournament; }
     bool uses(const std::string& itemKey) const;

@@ -210,12 +210,41 @@ TEST_F(FriendsRanking, CountsTheWeekDownAndAsksOnceForTheNext) {
     EXPECT_TRUE(screen::reads("10:00:00"));
     EXPECT_EQ(playInfo->week, 77);
 
-    // An answer that is out of date at once earns one more request; a failure earns none.
+    // An answer that is out of date at once earns one more request, a minute later; a failure earns none.
     server().tamper("getweek", [first = true](Object& answer) mutable {
         answer = {{"state", std::exchange(first, false) ? "ok" : "error"}, {"week", 77}, {"lefttime", -1}};
     });
     clock().advance(36'001);
     wait(2);
+    clock().advance(60);
+    wait(2);
+    EXPECT_THAT(server().received("getweek"), SizeIs(asked + 3));
+    clock().advance(120);
+    wait(2);
     EXPECT_THAT(server().received("getweek"), SizeIs(asked + 3));
     EXPECT_EQ(playInfo->week, 77);
+}
+
+// An answer that leaves no time, or hardly any, might be given again at once.
+TEST_F(FriendsRanking, AsksForTheNextWeekNoSoonerThanAMinuteAfterAnAnswer) {
+    server().tamper("getweek", [](Object& answer) { answer["lefttime"] = -5; });
+    openHub();
+    wait(20);
+    EXPECT_THAT(server().received("getweek"), SizeIs(2)) << "the hub's and the panel's, both before any answer";
+
+    for (const JsonBox::Value& leftTime :
+         {JsonBox::Value(-5), JsonBox::Value(0), JsonBox::Value(1), JsonBox::Value("soon"), JsonBox::Value()}) {
+        SCOPED_TRACE(leftTime.toString());
+        server().tamper("getweek", [leftTime](Object& answer) { answer["lefttime"] = leftTime; });
+        const std::size_t asked = server().received("getweek").size();
+        clock().advance(61);
+        ASSERT_TRUE(runUntil([&] { return server().received("getweek").size() > asked; }));
+        step();
+        clock().advance(58);
+        wait(1);
+        EXPECT_THAT(server().received("getweek"), SizeIs(asked + 1));
+        clock().advance(2);
+        step(2);
+        EXPECT_THAT(server().received("getweek"), SizeIs(asked + 2));
+    }
 }

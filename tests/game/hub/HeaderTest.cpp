@@ -3,6 +3,7 @@
 #include "engine/scene/ProgressBar.h"
 #include "game/hub/HubTest.h"
 #include "services/net/Workers.h"
+#include "shell/state/Purse.h"
 
 using namespace engine;
 using namespace testing;
@@ -97,16 +98,71 @@ TEST_F(Header, SurvivesAbsurdTimesAndAmounts) {
     EXPECT_THAT(screen::textsIn("main2.fnt"), ElementsAre(_, "100", "0%"));
 }
 
-TEST_F(Header, EndsTheFreePlayAfterADay) {
-    saveData->setKeyValue(savekey::kFreeToday, 1);
-    saveData->setKeyValue(savekey::kFreeTodayTime, 1000);
-    answerWith("timestamp", R"({"state": "ok", "timestamp": 87400})");
+TEST_F(Header, EndsTheFreePlayOnlyOnceTheServerSaysADayHasPassed) {
+    constexpr std::int64_t kBought = ManualClock::kStart;
+    const auto after = [](std::int64_t seconds) { return std::to_string(kBought + seconds); };
+    struct Case {
+        std::string timestamp;
+        int freeToday;
+    };
     openHub();
-    EXPECT_EQ(storedInt(savekey::kFreeToday), 1);
+    for (const Case& c : {Case{after(86401), 0}, Case{after(86400), 1}, Case{after(-3600 + 60), 1}, Case{after(-1), 1},
+                          Case{"0", 1}, Case{"-5", 1}, Case{'"' + after(86401) + '"', 1}, Case{"null", 1}}) {
+        SCOPED_TRACE("timestamp " + c.timestamp);
+        saveData->setKeyValue(savekey::kFreeToday, 1);
+        saveData->setKeyValue(savekey::kFreeTodayTime, static_cast<int>(kBought));
+        answerWith("timestamp", R"({"state": "ok", "timestamp": )" + c.timestamp + "}");
+        leaveAndReturn();
+        EXPECT_EQ(storedInt(savekey::kFreeToday), c.freeToday);
+    }
+}
 
-    answerWith("timestamp", R"({"state": "ok", "timestamp": 87401})");
+// The time to the next heart is never more than the ten minutes that a heart takes, whatever clock put it further off.
+TEST_F(Header, TakesARefillThatWouldStartLaterThanNowAsStartingNow) {
+    struct Case {
+        const char* label;
+        std::int64_t baseAhead;
+        double deviceClockChange;
+    };
+    saveData->setKeyValue(savekey::kHearts, 3);
+    saveData->setKeyValue(savekey::kHeartBaseTime, INT_MAX);
+    openHub();
+    EXPECT_NEAR(storedInt(savekey::kHeartBaseTime), hub().getCurrentTime_s(), 1) << "a base in 2038";
+    for (const Case& c : {Case{"a second ahead", 1, 0}, Case{"a day ahead", 86400, 0},
+                          Case{"the device set back a day", -100, -86400}}) {
+        SCOPED_TRACE(c.label);
+        saveData->setKeyValue(savekey::kHearts, 3);
+        saveData->setKeyValue(savekey::kHeartBaseTime, hub().getCurrentTime_s() + static_cast<int>(c.baseAhead));
+        clock().advance(c.deviceClockChange);
+        step();
+        EXPECT_EQ(storedInt(savekey::kHeartBaseTime), hub().getCurrentTime_s());
+        EXPECT_EQ(heartLabel(), "10:00");
+        clock().advance(600);
+        step();
+        EXPECT_EQ(storedInt(savekey::kHearts), 4);
+    }
+
+    // A round started while the server's clock was in 2038, and then the true time is back.
+    answerWith("timestamp", R"({"state": "ok", "timestamp": 2147483647})");
     leaveAndReturn();
-    EXPECT_EQ(storedInt(savekey::kFreeToday), 0);
+    saveData->setKeyValue(savekey::kHearts, 5);
+    purse::useHeart();
+    server().mend("timestamp");
+    leaveAndReturn();
+    EXPECT_EQ(storedInt(savekey::kHeartBaseTime), hub().getCurrentTime_s());
+    EXPECT_EQ(heartLabel(), "10:00");
+
+    // An answer without a proper time leaves the clock, and so the refill, as it was.
+    for (const char* timestamp : {"null", "\"noon\"", "0", "-5", "1e30"}) {
+        SCOPED_TRACE(timestamp);
+        saveData->setKeyValue(savekey::kHearts, 3);
+        const int base = hub().getCurrentTime_s() - 100;
+        saveData->setKeyValue(savekey::kHeartBaseTime, base);
+        answerWith("timestamp", std::string(R"({"state": "ok", "timestamp": )") + timestamp + "}");
+        leaveAndReturn();
+        EXPECT_EQ(storedInt(savekey::kHeartBaseTime), base);
+        EXPECT_THAT(heartLabel(), StartsWith("08:"));
+    }
 }
 
 TEST_F(Header, BlocksTheHubWhileItSynchronisesAndClearsUpHoweverThatEnds) {

@@ -7,6 +7,8 @@
 #include "services/facebook/FBConnector.h"
 #include "services/net/Workers.h"
 #include "services/server/Kestrand.h"
+#include "shell/navigation/HubEntry.h"
+#include "shell/navigation/WeekRequest.h"
 
 using namespace engine;
 using namespace testing;
@@ -95,6 +97,45 @@ TEST_F(HubEntry, ClearsTheWeeklyBestsOfAnotherWeek) {
     EXPECT_THAT(ACSaveData.getWeeklyMaxScore(), FieldsAre(8, 0));
     EXPECT_THAT(TRSaveData.getWeeklyMaxScore(), FieldsAre(8, 0));
     EXPECT_THAT(HWSaveData.getWeeklyMaxScore(), FieldsAre(8, 700));
+}
+
+// A week that is no positive whole number would read as week 0, and pass for a new week.
+TEST_F(HubEntry, KeepsTheWeekAndItsBestsWhenAnAnswerGivesNoProperWeek) {
+    answerWith("getweek", R"({"state": "ok", "week": 7, "lefttime": 100})");
+    ACSaveData.setWeeklyMaxScore(7, 1234);
+    openHub();
+    const auto awaitWeekAnswer = [this] {
+        const std::size_t asked = server().received("getweek").size();
+        ASSERT_TRUE(runUntil([&] { return server().received("getweek").size() > asked; }));
+        step();
+    };
+    const auto expectWeekKept = [](const char* where) {
+        EXPECT_EQ(playInfo->week, 7) << where;
+        EXPECT_THAT(ACSaveData.getWeeklyMaxScore(), FieldsAre(7, 1234)) << where;
+    };
+    for (const char* week :
+         {"", R"(, "week": null)", R"(, "week": "7")", R"(, "week": 0)", R"(, "week": -7)", R"(, "week": 7.5)"}) {
+        SCOPED_TRACE(week);
+        answerWith("getweek", std::string(R"({"state": "ok", "lefttime": 100)") + week + "}");
+        enterHub(INIT_MODE::StartUp);
+        awaitWeekAnswer();
+        expectWeekKept("the hub's entry");
+
+        clock().advance(101);
+        awaitWeekAnswer();
+        expectWeekKept("the friends panel, once the week has run out");
+
+        bool left = false;
+        hub().addChild(create<WeekRequest>(WeekRequest::FailureTexts::Localised, [&left] { left = true; }))->send();
+        ASSERT_TRUE(runUntil([&left] { return left; })) << "the round is left all the same";
+        expectWeekKept("the end of a round");
+    }
+
+    answerWith("getweek", R"({"state": "ok", "week": 6, "lefttime": 100})");
+    enterHub(INIT_MODE::StartUp);
+    awaitWeekAnswer();
+    EXPECT_EQ(playInfo->week, 6) << "a week back is the server's word";
+    EXPECT_THAT(ACSaveData.getWeeklyMaxScore(), FieldsAre(6, 0));
 }
 
 TEST_F(HubEntry, OpensAndKeepsTheWeeklyBestsWhenAllButTheClockFails) {
