@@ -1,7 +1,9 @@
 #include "foundation/widgets/FittedLabel.h"
 
 #include <algorithm>
+#include <numeric>
 #include <string>
+#include <vector>
 
 #include "foundation/widgets/SystemLabel.h"
 
@@ -12,31 +14,71 @@ namespace {
 constexpr float kSmallestScale = 0.75F;
 // More than any row has room for, and little enough to measure.
 constexpr std::size_t kMostBytes = 160;
+constexpr std::string_view kEllipsis = "...";
+
+bool continuesCharacter(char byte) {
+    return (static_cast<unsigned char>(byte) & 0xC0U) == 0x80U;
+}
 
 // No more than so many bytes of the text, in whole characters.
 std::string_view startOf(std::string_view text, std::size_t bytes) {
-    const auto continuesCharacter = [](char byte) { return (static_cast<unsigned char>(byte) & 0xC0U) == 0x80U; };
     while (bytes > 0 && bytes < text.size() && continuesCharacter(text[bytes])) {
         --bytes;
     }
     return text.substr(0, bytes);
 }
 
+// The length in bytes of the first 0, 1, 2 ... characters of the text, up to the whole.
+std::vector<std::size_t> characterEnds(std::string_view text) {
+    std::vector<std::size_t> ends{0};
+    for (std::size_t at = 1; at <= text.size(); ++at) {
+        if (at == text.size() || !continuesCharacter(text[at])) {
+            ends.push_back(at);
+        }
+    }
+    return ends;
+}
+
+bool fitsIn(const TextLabel& label, Size room) {
+    return label.size().width <= room.width && label.size().height <= room.height;
+}
+
 }  // namespace
 
-TextLabel* fittedLabel(std::string_view text, float size, Color color, float width) {
-    std::string line(startOf(text, kMostBytes));
-    std::ranges::replace(line, '\n', ' ');
-    TextLabel* label = systemLabel(line, size, color);
+TextLabel* shortenedLabel(std::string_view text, float size, Color color, float width) {
+    TextLabel* label = systemLabel(kEllipsis, size, color);
     label->setAnchor({0, 0.5F});
+    // Marks that the font cannot place on their letter are stacked above it, and would reach into the rows around.
+    const Size room{width, label->size().height};
 
-    const float room = width / kSmallestScale;
-    while (label->size().width > room && !line.empty()) {
-        const float share = room / label->size().width;
-        const auto bytes = static_cast<std::size_t>(static_cast<float>(line.size()) * share);
-        line.resize(startOf(line, std::min(bytes, line.size() - 1)).size());
-        label->setText(line + "...");
+    std::string line(startOf(text, kMostBytes));
+    const bool isWhole = line.size() == text.size();
+    std::ranges::replace(line, '\n', ' ');
+    label->setText(line);
+    if (isWhole && fitsIn(*label, room)) {
+        return label;
     }
+
+    // The most characters that still fit with the ellipsis after them, by halving; with none, the ellipsis stands
+    // alone.
+    const std::vector<std::size_t> ends = characterEnds(line);
+    std::size_t fitting = 0;
+    std::size_t tooMany = ends.size();
+    while (tooMany - fitting > 1) {
+        const std::size_t count = std::midpoint(fitting, tooMany);
+        label->setText(line.substr(0, ends[count]) + std::string(kEllipsis));
+        if (fitsIn(*label, room)) {
+            fitting = count;
+        } else {
+            tooMany = count;
+        }
+    }
+    label->setText(line.substr(0, ends[fitting]) + std::string(kEllipsis));
+    return label;
+}
+
+TextLabel* fittedLabel(std::string_view text, float size, Color color, float width) {
+    TextLabel* label = shortenedLabel(text, size, color, width / kSmallestScale);
     shrinkToWidth(*label, width);
     return label;
 }

@@ -5,6 +5,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/ui/BitmapLabel.h"
 #include "foundation/text/RV_Util.h"
+#include "foundation/widgets/FittedLabel.h"
 #include "foundation/widgets/NodeUtil.h"
 #include "foundation/widgets/SystemLabel.h"
 
@@ -16,14 +17,17 @@ constexpr float kRankX = 15;
 constexpr float kFlagX = 40;
 constexpr float kNickX = 52;
 constexpr float kScoreX = 220;
+// Between a name and the score after it.
+constexpr float kNickGap = 4;
 constexpr float kTextSize = 12;
 constexpr int kRowZ = 2;
 constexpr Color kOwnRow{255, 0, 0};
 
 void drawRow(Node& panel, const JsonBox::Value& row, float y, float timeX) {
     const bool isMine = row["isme"].getBoolean();
+    const Color ink = isMine ? kOwnRow : kBlack;
     const auto addText = [&](const std::string& text, float x) {
-        return panel.addChild(systemLabel(text, kTextSize, isMine ? kOwnRow : kBlack), {x, y}, kRowZ);
+        return panel.addChild(systemLabel(text, kTextSize, ink), {x, y}, kRowZ);
     };
 
     // The panel's picture has medals for the first three.
@@ -33,11 +37,13 @@ void drawRow(Node& panel, const JsonBox::Value& row, float y, float timeX) {
     if (Sprite* flag = RV::spriteWithSpriteFrameName(row["flag"].getString() + ".png")) {
         panel.addChild(flag, {kFlagX, y}, kRowZ)->setScale(0.9F);
     }
-    addText(row["nick"].getString(), kNickX)->setAnchor({0, 0.5F});
 
-    auto* score = panel.addChild(create<BitmapLabel>(std::to_string(row["score"].getInt()), "rankscore.fnt"),
-                                 {kScoreX, y}, kRowZ);
-    score->setAnchor({1, 0.5F});
+    // The name has the room that the score leaves it.
+    auto* score = create<BitmapLabel>(std::to_string(row["score"].getInt()), "rankscore.fnt");
+    const float nickWidth = kScoreX - score->size().width - kNickGap - kNickX;
+    panel.addChild(shortenedLabel(row["nick"].getString(), kTextSize, ink, nickWidth), {kNickX, y}, kRowZ);
+
+    panel.addChild(score, {kScoreX, y}, kRowZ)->setAnchor({1, 0.5F});
     score->setColor(isMine ? kOwnRow : kWhite);
 
     addText(playTimeText(row["playtime"].getInt()), timeX);

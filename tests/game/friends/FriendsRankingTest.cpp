@@ -2,9 +2,11 @@
 
 #include "BuildSettings.h"
 #include "fixture/PanelTest.h"
+#include "foundation/widgets/VBTableViewCell.h"
 #include "services/facebook/FBConnector.h"
 #include "services/facebook/FBSprite.h"
 #include "shell/navigation/HubEntry.h"
+#include "support/Texts.h"
 
 using engine::Node;
 using engine::Vec2;
@@ -130,6 +132,35 @@ TEST_F(FriendsRanking, SurvivesEntriesOfTheWrongType) {
     EXPECT_THAT(screen::textsIn("facebook_gold.fnt"), ElementsAre("2147483647"));
     EXPECT_THAT(screen::textsIn("facebook_silver.fnt"), ElementsAre("0"));
     EXPECT_THAT(screen::texts(), testing::Contains(testing::MatchesRegex(R"(W{5,30}\.\.\.)")));
+}
+
+// Names come from the social network, of any length and in any script.
+TEST_F(FriendsRanking, KeepsEachNameBetweenThePictureAndTheButton) {
+    const std::vector<std::string> names{"Ann",
+                                         std::string(96, 'W'),
+                                         repeated("한", 32),
+                                         "A" + repeated("\u0301", 9'999),
+                                         repeated("\u05E9", 10'000),
+                                         "Ann" + repeated("\u200B", 10'000)};
+    JsonBox::Array friends;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        friends.push_back(friendScore("pal" + std::to_string(i), names[i], 900 - static_cast<int>(i)));
+    }
+    showFriends(friends);
+    screenshot("friends-long-names");
+
+    const float lineHeight = screen::boundsOf(*screen::label("Ann")).height;
+    const std::vector<VBTableViewCell*> rows = screen::all<VBTableViewCell>();
+    ASSERT_EQ(rows.size(), names.size());
+    for (const VBTableViewCell* row : rows) {
+        const auto* name = dynamic_cast<engine::Label*>(screen::childAt(*row, {76, 25}));
+        ASSERT_NE(name, nullptr);
+        SCOPED_TRACE(name->text());
+        const engine::Rect bounds = screen::boundsOf(*name);
+        EXPECT_LE(bounds.x + bounds.width, screen::boundsOf(*screen::childAt(*row, {205, 18})).x);
+        EXPECT_LE(bounds.height, lineHeight);
+        EXPECT_EQ(name->text().ends_with("..."), name->text() != "Ann");
+    }
 }
 
 TEST_F(FriendsRanking, SendsEachFriendOneHeartADay) {

@@ -1,9 +1,12 @@
 #include <array>
+#include <string>
+#include <vector>
 
 #include "engine/ui/Label.h"
 #include "events/records/PlayRecords.h"
 #include "fixture/GameTest.h"
 #include "shell/navigation/HubEntry.h"
+#include "support/Texts.h"
 
 using namespace engine;
 
@@ -41,6 +44,23 @@ protected:
                                                   {"playtime", 65},
                                                   {"flag", row.flag},
                                                   {"isme", row.isMe}});
+            }
+            answer["list"] = list;
+        });
+    }
+
+    // The second row has the widest score there can be, which leaves its name the least room.
+    void answerWithNames(const std::string& action, const std::vector<std::string>& nicks) {
+        server().tamper(action, [nicks](JsonBox::Object& answer) {
+            JsonBox::Array list;
+            for (std::size_t i = 0; i < nicks.size(); ++i) {
+                const int rank = static_cast<int>(i) + 1;
+                list.emplace_back(JsonBox::Object{{"rank", rank},
+                                                  {"nick", nicks[i]},
+                                                  {"score", i == 1 ? 2'147'483'647 : 1000 - rank},
+                                                  {"playtime", 360'000},
+                                                  {"flag", "kr"},
+                                                  {"isme", false}});
             }
             answer["list"] = list;
         });
@@ -101,6 +121,43 @@ TEST_F(RankingRows, OfTheGameOverPanel) {
     enterHubAfterRound();
     awaitGameOver();
     expectRows("gameover_back.png", {171, 154, 137, 120, 103}, 244);
+}
+
+// Names come from servers other than ours too, of any length and in any script.
+TEST_F(RankingRows, KeepEachNameBeforeItsScore) {
+    const std::vector<std::string> nicks{"Ann",
+                                         std::string(96, 'W'),
+                                         repeated("한", 32),
+                                         repeated("e\u0301", 32),
+                                         repeated("\u05E9", 48),
+                                         repeated("\u0633", 48),
+                                         std::string(10'000, 'x'),
+                                         "A" + repeated("\u0301", 9'999),
+                                         repeated("가", 10'000),
+                                         "Two\nlines"};
+    answerWithNames("getscores", nicks);
+    openHub();
+    enterRound(gamecode::kArchery);
+    enterHubAfterRound();
+    awaitGameOver();
+    screenshot("rankings-long-names");
+
+    const Sprite* panel = screen::sprite("gameover_back.png");
+    ASSERT_NE(panel, nullptr);
+    for (std::size_t i = 0; i < nicks.size(); ++i) {
+        const float y = 171 - 17 * static_cast<float>(i);
+        const auto* nick = dynamic_cast<Label*>(screen::childAt(*panel, {52, y}));
+        const Node* score = screen::childAt(*panel, {220, y});
+        ASSERT_NE(nick, nullptr);
+        ASSERT_NE(score, nullptr);
+        SCOPED_TRACE(nick->text());
+        const Rect name = screen::boundsOf(*nick);
+        EXPECT_LE(name.x + name.width, screen::boundsOf(*score).x);
+        EXPECT_LE(name.height, 17);
+        EXPECT_EQ(nick->text().ends_with("..."), i > 0 && i < nicks.size() - 1);
+    }
+    EXPECT_TRUE(screen::reads("Ann"));
+    EXPECT_TRUE(screen::reads("Two lines"));
 }
 
 TEST_F(RankingRows, OfTheWorldRecords) {
