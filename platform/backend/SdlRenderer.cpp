@@ -111,17 +111,10 @@ SDL_Point SdlRenderer::windowPoint(Vec2 point) const {
 void SdlRenderer::convertVertices(const DrawList& list) {
     vertices_.clear();
     for (const DrawList::Vertex& vertex : list.vertices()) {
-        const Color color = premultiplies_ ? premultiplied(vertex.color) : vertex.color;
-        vertices_.push_back(
-            {logicalPoint(vertex.position), {color.r, color.g, color.b, color.a}, {vertex.uv.x, vertex.uv.y}});
+        vertices_.push_back(sdlVertex(vertex));
     }
     if (!premultiplies_) {
         skewTurnedQuads(vertices_);
-    }
-    for (auto quad = quadIndices_.size() / kIndicesPerQuad; quad < vertices_.size() / DrawList::kVerticesPerQuad;
-         ++quad) {
-        const auto first = static_cast<int>(quad * DrawList::kVerticesPerQuad);
-        quadIndices_.insert(quadIndices_.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
     }
 }
 
@@ -133,9 +126,20 @@ void SdlRenderer::drawBatch(const DrawList::Batch& batch) {
     if (texture) {
         SDL_SetTextureBlendMode(texture, blendMode(batch.blend));
     }
-    SDL_RenderGeometry(renderer_.get(), texture, &vertices_[batch.firstQuad * DrawList::kVerticesPerQuad],
-                       static_cast<int>(batch.quadCount * DrawList::kVerticesPerQuad), quadIndices_.data(),
-                       static_cast<int>(batch.quadCount * kIndicesPerQuad));
+    const std::span<const SDL_Vertex> quads(&vertices_[batch.firstQuad * DrawList::kVerticesPerQuad],
+                                            batch.quadCount * DrawList::kVerticesPerQuad);
+    const std::size_t quadCount = quads.size() / DrawList::kVerticesPerQuad;
+    for (auto quad = quadIndices_.size() / kIndicesPerQuad; quad < quadCount; ++quad) {
+        const auto corner = static_cast<int>(quad * DrawList::kVerticesPerQuad);
+        quadIndices_.insert(quadIndices_.end(), {corner, corner + 1, corner + 2, corner, corner + 2, corner + 3});
+    }
+    SDL_RenderGeometry(renderer_.get(), texture, quads.data(), static_cast<int>(quads.size()), quadIndices_.data(),
+                       static_cast<int>(quadCount * kIndicesPerQuad));
+}
+
+SDL_Vertex SdlRenderer::sdlVertex(const DrawList::Vertex& vertex) const {
+    const Color color = premultiplies_ ? premultiplied(vertex.color) : vertex.color;
+    return {logicalPoint(vertex.position), {color.r, color.g, color.b, color.a}, {vertex.uv.x, vertex.uv.y}};
 }
 
 // A batch whose clip lies wholly off the screen would show nothing, so it is not drawn at all.

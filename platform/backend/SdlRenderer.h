@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "backend/Sdl.h"
@@ -25,6 +26,7 @@ public:
 private:
     void convertVertices(const engine::DrawList& list);
     void drawBatch(const engine::DrawList::Batch& batch);
+    SDL_Vertex sdlVertex(const engine::DrawList::Vertex& vertex) const;
     // Answers whether anything can show through the clip.
     bool setClip(const std::optional<engine::Rect>& clip);
     SDL_Texture* uploaded(const engine::Texture& texture);
