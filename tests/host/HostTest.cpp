@@ -76,12 +76,13 @@ public:
     }
 
     // Runs the script while a first copy of the game plays on the folder, with its server, and is stopped, so that
-    // nothing the script finds changed there can be its doing. The first copy is killed after the script.
+    // nothing the script finds changed there can be its doing. The first copy is killed after the script. The Java
+    // machine starts and ends threads of its own as it goes, so one may be gone by the time its children are read.
     Outcome beside(const std::string& script) {
         return run("SDL_VIDEODRIVER=dummy " + game() + " 2>/dev/null & first=$!; folder='" + writableFolder() + "';" +
                    R"(
             until [ -e "$folder/server.db" ] || ! kill -0 $first; do sleep 0.05; done
-            server=$(cat /proc/$first/task/*/children)
+            server=$(cat /proc/$first/task/*/children 2>/dev/null)
             kill -STOP $first $server
             inventory() (cd "$folder" && find . -exec stat -c '%n %F %s %a %Y %y' {} + | sort && find . -type f -exec md5sum {} +)
             )" + script +
@@ -162,7 +163,7 @@ TEST_F(Host, TakesItsServerDownEvenWhenKilled) {
     const auto [status, output] =
         run("SDL_VIDEODRIVER=dummy " + game() + " & game=$!; cd '" + writableFolder() + "';" + R"(
         until [ -e server.db ] || ! kill -0 $game; do sleep 0.05; done
-        server=$(cat /proc/$game/task/*/children)
+        server=$(cat /proc/$game/task/*/children 2>/dev/null)
         [ "$server" ] && kill -KILL $game &&
             timeout 60 sh -c "while grep -qs '^State:.[^Z]' /proc/${server% }/status; do sleep 0.05; done")");
     EXPECT_EQ(status, 0) << output;
