@@ -67,6 +67,34 @@ TEST_F(Resources, RefuseAPictureThatClaimsAHugeSize) {
     EXPECT_TRUE(decode(png(), ImageFormat::Png).empty());
 }
 
+TEST_F(Resources, ShrinkAPictureByAveragingWhatEachPixelCoversWithNoColourFromWhatIsClear) {
+    const auto grey = [](std::uint8_t level) { return Color{level, level, level, 255}; };
+    const auto picture = [](int columns, int rows, std::vector<Color> pixels) {
+        Image image(columns, rows);
+        image.pixels = std::move(pixels);
+        return image;
+    };
+    struct Case {
+        Image from;
+        Image to;
+    };
+    const std::vector<Case> cases{
+        {picture(2, 1, {{255, 0, 0, 255}, {0, 255, 0, 0}}), picture(1, 1, {{255, 0, 0, 128}})},
+        {picture(3, 1, {grey(0), grey(90), grey(255)}), picture(2, 1, {grey(30), grey(200)})},
+        {picture(1, 4, {grey(10), grey(20), grey(30), grey(40)}), picture(1, 2, {grey(15), grey(35)})}};
+    for (const auto& [from, to] : cases) {
+        const Image shrunken = shrunk(from, {to.width, to.height});
+        EXPECT_EQ(std::pair(shrunken.width, shrunken.height), std::pair(to.width, to.height));
+        EXPECT_EQ(shrunken.pixels, to.pixels);
+    }
+
+    const std::vector<std::pair<PixelSize, PixelSize>> fits{
+        {{4096, 4096}, {50, 50}}, {{400, 100}, {50, 13}}, {{40, 30}, {40, 30}}, {{4096, 1}, {50, 1}}};
+    for (const auto& [size, fitted] : fits) {
+        EXPECT_EQ(fittedWithin(size, {50, 50}), fitted) << size.width << " × " << size.height;
+    }
+}
+
 TEST_F(Resources, StandAPlaceholderInForAMissingPicture) {
     layer->addChild(create<Sprite>("absent.png"), {100, 100});
     step();

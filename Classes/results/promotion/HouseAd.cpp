@@ -1,5 +1,8 @@
 #include "results/promotion/HouseAd.h"
 
+#include <algorithm>
+
+#include "engine/resources/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "foundation/sound/RVSoundEngine.h"
 #include "foundation/widgets/PriorityMenu.h"
@@ -8,6 +11,12 @@
 #include "shell/common/Layout.h"
 
 using namespace engine;
+
+namespace {
+
+constexpr const char* kCloseButton = "cancel_down.png";
+
+}  // namespace
 
 HouseAd::HouseAd() : menu_(addChild(PriorityMenu::menuWithItems(kMenuPriority))) {
     setPositionedByAnchor(true);
@@ -18,16 +27,28 @@ HouseAd::~HouseAd() {
     kestrand->removeCommand(this);
 }
 
+// A picture larger than the screen would take the close button on its corner off it, and leave the player no way
+// past the advertisement but through it. It is shrunk to leave room for the whole button.
+float HouseAd::scaleFor(Size picture) {
+    const Size screen = Director::get().windowSize();
+    if (picture.width <= screen.width && picture.height <= screen.height) {
+        return 1;
+    }
+    const Size button = TextureCache::get().load(kCloseButton)->size();
+    return std::min((screen.width - button.width) / picture.width, (screen.height - button.height) / picture.height);
+}
+
 void HouseAd::setAd(Node* normal, Node* pressed, const std::string& storeLink, const std::string& adId) {
     storeLink_ = storeLink;
     adId_ = adId;
 
     const Vec2 centre = Director::get().windowSize().centre();
-    menu_->addChild(create<SpriteMenuItem>(normal, pressed, nullptr, [this] { APP(); }), centre, 2);
+    const float scale = scaleFor(normal->size());
+    menu_->addChild(create<SpriteMenuItem>(normal, pressed, nullptr, [this] { APP(); }), centre, 2)->setScale(scale);
     // In a menu of its own, so that the close button wins where it lies on the picture.
     auto* closeMenu = addChild(PriorityMenu::menuWithItems(kMenuPriority - 1));
-    closeMenu->addChild(create<ImageMenuItem>("cancel_down.png", [this] { CLOSE(); }),
-                        centre + normal->size().centre());
+    closeMenu->addChild(create<ImageMenuItem>(kCloseButton, [this] { CLOSE(); }),
+                        centre + normal->size().centre() * scale);
 }
 
 void HouseAd::APP() {

@@ -13,6 +13,9 @@ public:
     HouseAd();
     ~HouseAd() override;
 
+    // The scale at which a picture of this size is shown: one unless the picture is larger than the screen.
+    static float scaleFor(engine::Size picture);
+
     // A visit is reported to the server first, unless the ad id is empty.
     void setAd(engine::Node* normal, engine::Node* pressed, const std::string& storeLink, const std::string& adId);
 

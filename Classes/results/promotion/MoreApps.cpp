@@ -32,6 +32,7 @@ constexpr std::size_t kMostRows = 4;
 constexpr int kRewardsPerClaim = 10;
 
 constexpr float kIconSide = 38;
+constexpr int kIconPixels = static_cast<int>(kPixelsPerPoint * kIconSide);
 constexpr float kTextWidth = 142;
 constexpr float kRewardWidth = 40;
 constexpr Color kTextColor{32, 63, 76};
@@ -50,8 +51,7 @@ Vec2 inRow(std::size_t row, Vec2 place) {
 
 // The suffix asks the picture's host for a square of so many pixels.
 std::string iconAddress(const JsonBox::Value& entry) {
-    const auto pixels = static_cast<int>(kPixelsPerPoint * kIconSide);
-    return entry["iconimg"].getString() + RV_Util::stringWithFormat("=s%d-c", pixels);
+    return entry["iconimg"].getString() + RV_Util::stringWithFormat("=s%d-c", kIconPixels);
 }
 
 // A reward that is no amount pays nothing.
@@ -68,6 +68,8 @@ int totalReward(const JsonBox::Array& rewards) {
 }
 
 }  // namespace
+
+MoreApps::MoreApps() : icons_(PictureDownloader::within({kIconPixels, kIconPixels})) {}
 
 MoreApps::~MoreApps() {
     kestrand->removeCommand(this);

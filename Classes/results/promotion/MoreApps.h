@@ -11,6 +11,7 @@
 // Lists our other apps, opens their store pages, and pays out the gold that trying them has earned.
 class MoreApps final : public engine::ColorLayer, public HubPanel<MoreApps> {
 public:
+    MoreApps();
     ~MoreApps() override;
 
     void init();

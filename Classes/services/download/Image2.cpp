@@ -27,9 +27,17 @@ Image fromRawPixels(std::string_view bytes, int columns, int rows, int bitsPerCo
 
 }  // namespace
 
-Ref<Texture> Image2::textureFrom(std::string_view bytes) {
+// Shrunk once, here, a picture costs no more than its place on the screen, whatever size it was sent at.
+Ref<Texture> Image2::textureFrom(std::string_view bytes, const Fit& fit) {
     Image2 image;
-    return image.initWithImageData(bytes) ? Ref<Texture>::make(std::move(image)) : Ref<Texture>();
+    if (!image.initWithImageData(bytes)) {
+        return {};
+    }
+    const PixelSize kept = fit ? fit({image.width, image.height}) : PixelSize{image.width, image.height};
+    if (kept.width < image.width || kept.height < image.height) {
+        return Ref<Texture>::make(shrunk(image, kept));
+    }
+    return Ref<Texture>::make(std::move(image));
 }
 
 bool Image2::initWithImageData(std::string_view bytes, Format format, int columns, int rows, int bitsPerComponent) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string_view>
 
 #include "engine/graphics/Texture.h"
@@ -9,8 +10,11 @@ class Image2 final : public engine::Image {
 public:
     enum class Format { Jpeg, Png, Raw, BySignature };
 
-    // Null unless the bytes are a sound PNG or JPEG picture.
-    static engine::Ref<engine::Texture> textureFrom(std::string_view bytes);
+    // Answers the size at which a picture decoded at this size is kept, no larger than that.
+    using Fit = std::function<engine::PixelSize(engine::PixelSize decoded)>;
+
+    // Null unless the bytes are a sound PNG or JPEG picture. Without a fit it is kept as it comes.
+    static engine::Ref<engine::Texture> textureFrom(std::string_view bytes, const Fit& fit = {});
 
     // The last three describe raw pixels, which are RGBA at 8 bits per component. Encoded pictures describe themselves.
     bool initWithImageData(std::string_view bytes, Format format = Format::BySignature, int columns = 0, int rows = 0,

@@ -105,7 +105,11 @@ private:
     std::atomic<bool> abandoned_ = false;
 };
 
-PictureDownloader::PictureDownloader() : queue_(std::make_shared<Queue>()) {}
+PictureDownloader::PictureDownloader(Image2::Fit fit) : queue_(std::make_shared<Queue>()), fit_(std::move(fit)) {}
+
+Image2::Fit PictureDownloader::within(engine::PixelSize most) {
+    return [most](engine::PixelSize decoded) { return engine::fittedWithin(decoded, most); };
+}
 
 PictureDownloader::~PictureDownloader() {
     queue_->abandon();
@@ -122,7 +126,7 @@ bool PictureDownloader::fetch(const std::vector<std::string>& urls) {
 std::vector<PictureDownloader::Picture> PictureDownloader::takeArrived() {
     std::vector<Picture> pictures;
     for (const Arrival& arrival : queue_->takeArrivals()) {
-        pictures.push_back({arrival.index, Image2::textureFrom(arrival.bytes)});
+        pictures.push_back({arrival.index, Image2::textureFrom(arrival.bytes, fit_)});
     }
     return pictures;
 }

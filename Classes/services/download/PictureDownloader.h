@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/graphics/Texture.h"
+#include "services/download/Image2.h"
 
 // Downloads pictures in order on one worker, for an owner on the game thread that collects them every frame. The two
 // share only a queue, so the owner may go at any time; that breaks off the transfer.
@@ -16,7 +17,11 @@ public:
         engine::Ref<engine::Texture> texture;  // Null when the transfer failed or brought no picture.
     };
 
-    PictureDownloader();
+    // Each picture is kept at the size that the fit gives it.
+    explicit PictureDownloader(Image2::Fit fit = {});
+    // A fit for a place of this many pixels.
+    static Image2::Fit within(engine::PixelSize most);
+
     PictureDownloader(const PictureDownloader&) = delete;
     PictureDownloader& operator=(const PictureDownloader&) = delete;
     ~PictureDownloader();
@@ -34,4 +39,5 @@ private:
     class Queue;
 
     std::shared_ptr<Queue> queue_;
+    Image2::Fit fit_;
 };

@@ -10,17 +10,21 @@ using namespace engine;
 namespace {
 
 // The side of the network's square pictures, in pixels.
-constexpr float kPictureSide = 50;
+constexpr int kPictureSide = 50;
 
 std::string addressOf(const std::string& userId) {
     return Endpoints::pictureHost() + '/' + HttpClient::escape(userId) + "/picture?type=square";
 }
 
 float scaleFor(int points) {
-    return std::trunc(static_cast<float>(points) * kPixelsPerPoint) / kPictureSide;
+    return std::trunc(static_cast<float>(points) * kPixelsPerPoint) / static_cast<float>(kPictureSide);
 }
 
 }  // namespace
+
+// Each sprite's scale is made for the network's own size, at which a picture fills its place exactly; a larger one
+// would spill over it.
+ProfilePictures::ProfilePictures() : downloader_(PictureDownloader::within({kPictureSide, kPictureSide})) {}
 
 Sprite* ProfilePictures::spriteFor(const std::string& userId, int width, int height) {
     const std::string url = addressOf(userId);

@@ -10,6 +10,8 @@
 // Hands out sprites of people's pictures, and keeps each picture that has arrived for whoever asks for it next.
 class ProfilePictures final {
 public:
+    ProfilePictures();
+
     // The size is in points.
     engine::Sprite* spriteFor(const std::string& userId, int width, int height);
     // Puts the pictures that have arrived into their placeholders.

@@ -1,5 +1,8 @@
 #include "shell/hub/HubNotices.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/scene/Sprite.h"
 #include "foundation/text/RVLog.h"
 #include "foundation/widgets/RVModalAlert.h"
@@ -21,7 +24,18 @@ const JsonBox::Value* firstRequest(const JsonBox::Object& reply) {
     return isOk(reply) && !list.empty() ? &list.front() : nullptr;
 }
 
+// The advertisement is kept at the size at which it is shown.
+PixelSize shownSize(PixelSize picture) {
+    const float scale = HouseAd::scaleFor({picture.width / kPixelsPerPoint, picture.height / kPixelsPerPoint});
+    const auto side = [scale](int pixels) {
+        return std::max(1, static_cast<int>(std::lround(static_cast<float>(pixels) * scale)));
+    };
+    return {side(picture.width), side(picture.height)};
+}
+
 }  // namespace
+
+HubNotices::HubNotices(UIMediator& hub) : hub_(hub), downloader_(shownSize) {}
 
 HubNotices::~HubNotices() {
     kestrand->removeCommand(this);

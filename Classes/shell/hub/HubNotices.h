@@ -12,7 +12,7 @@ class UIMediator;
 // hub's load steps, however it turns out. It is a child of the hub.
 class HubNotices final : public engine::Node {
 public:
-    explicit HubNotices(UIMediator& hub) : hub_(hub) {}
+    explicit HubNotices(UIMediator& hub);
     ~HubNotices() override;
 
     void request();

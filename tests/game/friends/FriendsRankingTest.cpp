@@ -125,6 +125,52 @@ TEST_F(FriendsRanking, ShowsPlacesScoresAndPicturesAndScrollsWithoutPressingABut
     EXPECT_THAT(screen::textsIn("facebook_count.fnt"), testing::IsSupersetOf({"118", "-", "-"}));
 }
 
+TEST_F(FriendsRanking, KeepsEachPictureNoLargerThanItsPlaceNeeds) {
+    constexpr engine::Color kInk{200, 40, 90, 255};
+    struct Case {
+        const char* user;
+        engine::PixelSize sent;
+        engine::PixelSize kept;
+        Vec2 drawn;
+    };
+    const std::vector<Case> cases{{"ordinary", {50, 50}, {50, 50}, {33, 33}},
+                                  {"huge", {4096, 4096}, {50, 50}, {33, 33}},
+                                  {"wide", {400, 100}, {50, 13}, {33, 8.58F}},
+                                  {"small", {40, 30}, {40, 30}, {26.4F, 19.8F}}};
+    Object pictures;
+    JsonBox::Array friends;
+    for (const Case& c : cases) {
+        servePicture(std::string(c.user) + ".png", c.sent, kInk);
+        pictures[c.user] = std::string(c.user) + ".png";
+        friends.push_back(friendScore(c.user, c.user, 10));
+    }
+    server().setContent(JsonBox::Value(Object{{"profilePictures", pictures}}).toString());
+    showFriends(friends);
+    const auto pictureOf = [](const std::string& user) -> const engine::Sprite* {
+        for (const FBSprite* placeholder : screen::all<FBSprite>()) {
+            if (placeholder->url().ends_with("/" + user + "/picture?type=square") && !placeholder->children().empty()) {
+                return dynamic_cast<const engine::Sprite*>(placeholder->children().front().get());
+            }
+        }
+        return nullptr;
+    };
+    ASSERT_TRUE(runUntilArrived(
+        [&] { return std::ranges::all_of(cases, [&](const Case& c) { return pictureOf(c.user) != nullptr; }); }));
+    step();
+    screenshot("friends-pictures-of-every-size");
+
+    for (const Case& c : cases) {
+        const engine::Sprite& picture = *pictureOf(c.user);
+        const engine::Image& kept = picture.texture()->image();
+        EXPECT_EQ(kept.width, c.kept.width) << c.user;
+        EXPECT_EQ(kept.height, c.kept.height) << c.user;
+        const engine::Rect drawn = screen::boundsOf(picture);
+        EXPECT_NEAR(drawn.width, c.drawn.x, 0.01) << c.user;
+        EXPECT_NEAR(drawn.height, c.drawn.y, 0.01) << c.user;
+        EXPECT_EQ(pixelAt(screen::centreOf(picture)), kInk) << c.user;
+    }
+}
+
 TEST_F(FriendsRanking, SurvivesEntriesOfTheWrongType) {
     showFriends({friendScore("a", "Huge", 1e30), friendScore("b", "Text", "12"), Object{}, Object{{"user", 5}},
                  friendScore("c", std::string(50'000, 'W') + "\n", INT_MIN)});

@@ -1,6 +1,7 @@
 #include "game/hub/HubTest.h"
 #include "results/promotion/HouseAd.h"
 #include "services/Endpoints.h"
+#include "shell/navigation/HubEntry.h"
 #include "shell/options/Option.h"
 
 using namespace engine;
@@ -51,6 +52,62 @@ TEST_F(Notices, AnAdvertisementCoversTheHubUntilItIsClosed) {
     EXPECT_THAT(java().calls("otherApp"), IsEmpty());
     tapAndSettle("main_option.png");
     EXPECT_TRUE(isInView<Option>());
+}
+
+TEST_F(Notices, AnAdvertisementLargerThanTheScreenIsShrunkIntoItAndClosesWithItsButton) {
+    constexpr Color kInk{40, 120, 200, 255};
+    constexpr Rect kScreen{0, 0, 480, 320};
+    struct Case {
+        std::string name;
+        PixelSize sent;
+        Size shown;
+        bool wholeButton;
+    };
+    const std::vector<Case> cases{{"ordinary", {600, 400}, {300, 200}, true},
+                                  {"screen", {960, 640}, {480, 320}, false},
+                                  {"reported", {1000, 700}, {405.7F, 284}, true},
+                                  {"wide", {4096, 600}, {444, 65}, true},
+                                  {"huge", {4096, 4096}, {284, 284}, true}};
+    JsonBox::Array ads;
+    for (const Case& c : cases) {
+        servePicture(c.name + ".png", c.sent, kInk);
+        ads.push_back(JsonBox::Object{{"id", c.name}, {"picture", c.name + ".png"}, {"link", kAdLink}});
+    }
+    server().setContent(JsonBox::Value(JsonBox::Object{{"houseAds", ads}}).toString());
+    openHub();
+
+    for (const Case& c : cases) {
+        if (!showsAd()) {
+            enterHub(INIT_MODE::StartUp);
+            ASSERT_TRUE(runUntilArrived(showsAd)) << c.name;
+        }
+        screenshot(std::string("hub-advertisement-") + c.name);
+        const auto items = screen::all<SpriteMenuItem>();
+        const auto picture = std::ranges::find_if(items, [ad = screen::find<HouseAd>()](const MenuItem* item) {
+            return item->parent()->parent() == ad && dynamic_cast<const ImageMenuItem*>(item) == nullptr;
+        });
+        ASSERT_NE(picture, items.end());
+        const Rect drawn = screen::boundsOf(**picture);
+        EXPECT_NEAR(drawn.width, c.shown.width, 0.5) << c.name;
+        EXPECT_NEAR(drawn.height, c.shown.height, 0.5) << c.name;
+        EXPECT_TRUE(kScreen.contains({drawn.x, drawn.y}) &&
+                    kScreen.contains({drawn.x + drawn.width, drawn.y + drawn.height}))
+            << c.name;
+        EXPECT_EQ(pixelAt({240, 160}), kInk) << c.name;
+        const auto* face = dynamic_cast<const Sprite*>((*picture)->children().front().get());
+        EXPECT_LE(face->texture()->image().height, std::lround(c.shown.height * kPixelsPerPoint)) << c.name;
+
+        const Rect button = screen::boundsOf(*screen::sprite("cancel_down.png"));
+        EXPECT_EQ(kScreen.contains({button.x + button.width, button.y + button.height}), c.wholeButton) << c.name;
+        // The middle of the part of the button that is on the screen.
+        const Vec2 onScreen{(button.x + std::min(button.x + button.width, kScreen.width)) / 2,
+                            (button.y + std::min(button.y + button.height, kScreen.height)) / 2};
+        tap(onScreen);
+        step();
+        EXPECT_FALSE(showsAd()) << c.name;
+    }
+    EXPECT_THAT(server().received("addcpievent"), IsEmpty());
+    EXPECT_THAT(java().calls("otherApp"), IsEmpty());
 }
 
 TEST_F(Notices, AVisitIsReportedFirstAndOpensTheStoreEvenIfThatFails) {

@@ -66,6 +66,44 @@ TEST_F(MoreAppsList, OpensStorePagesAndPaysTheirRewardsOnce) {
     EXPECT_THAT(java().calls("showMoreApps"), IsEmpty());
 }
 
+TEST_F(MoreAppsList, KeepsEachIconNoLargerThanItsPlaceNeeds) {
+    struct Case {
+        const char* icon;
+        engine::PixelSize sent;
+        engine::PixelSize kept;
+    };
+    const std::vector<Case> cases{
+        {"plain.png", {76, 76}, {76, 76}}, {"huge.png", {4096, 4096}, {76, 76}}, {"tall.png", {100, 400}, {19, 76}}};
+    JsonBox::Array apps;
+    for (const Case& c : cases) {
+        servePicture(c.icon, c.sent, {250, 190, 40, 255});
+        apps.push_back(Object{{"id", c.icon},
+                              {"title", c.icon},
+                              {"description", c.icon},
+                              {"icon", c.icon},
+                              {"link", "https://example.com/"},
+                              {"reward", 10}});
+    }
+    server().setContent(JsonBox::Value(Object{{"apps", apps}}).toString());
+    openHub();
+    openList();
+    screenshot("more-apps-icons-of-every-size");
+    std::vector<const engine::Sprite*> icons;
+    for (const engine::Sprite* sprite : screen::all<engine::Sprite>()) {
+        if (sprite->texture() && sprite->texture()->name().empty() &&
+            sprite->parent() == screen::sprite("moreapps_back.png")) {
+            icons.push_back(sprite);
+        }
+    }
+    ASSERT_THAT(icons, SizeIs(cases.size()));
+    for (std::size_t row = 0; row < cases.size(); ++row) {
+        const engine::Image& kept = icons[row]->texture()->image();
+        EXPECT_EQ(kept.width, cases[row].kept.width) << cases[row].icon;
+        EXPECT_EQ(kept.height, cases[row].kept.height) << cases[row].icon;
+        EXPECT_NEAR(screen::boundsOf(*icons[row]).height, 38, 0.01) << cases[row].icon;
+    }
+}
+
 TEST_F(MoreAppsList, ShowsEachRewardAsTheServerWritesIt) {
     openHub();
     answerWith("getcpilist", R"({"state": "ok", "list": [{"reward": "250"}, {"reward": "-5"}, {}]})");
