@@ -69,12 +69,15 @@ struct Desktop::Parts {
         device().audio->preloadNext();
     }
 
-    // The game still has its turn now and then, as to write what the disk did not take before.
+    // The game sleeps, but for a turn now and then when it has work, as to write what the disk did not take before.
     void waitInBackground() {
         constexpr int kTurnMs = 2000;
         SDL_Event event;
-        if (SDL_WaitEventTimeout(&event, kTurnMs) == 0) {
-            Director::get().tickInBackground();
+        const bool hasWork = Director::get().hasWorkInBackground();
+        if ((hasWork ? SDL_WaitEventTimeout(&event, kTurnMs) : SDL_WaitEvent(&event)) == 0) {
+            if (hasWork) {
+                Director::get().tickInBackground();
+            }
             return;
         }
         input.handle(event);

@@ -99,3 +99,7 @@ void GameApplication::enteredForeground() {
 void GameApplication::tick() {
     ProgressKeeper::get().tick();
 }
+
+bool GameApplication::hasWorkInBackground() const {
+    return ProgressKeeper::get().hasWork();
+}

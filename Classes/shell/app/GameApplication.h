@@ -9,6 +9,7 @@ public:
     void enteredBackground() override;
     void enteredForeground() override;
     void tick() override;
+    bool hasWorkInBackground() const override;
 
 private:
     bool onceExit_ = false;

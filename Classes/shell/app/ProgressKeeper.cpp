@@ -69,6 +69,10 @@ ProgressKeeper& ProgressKeeper::get() {
     return *instance;
 }
 
+bool ProgressKeeper::hasWork() {
+    return !saveData->isSaved();
+}
+
 void ProgressKeeper::tick() {
     if (!saveData->isSaved()) {
         const std::int64_t now = engine::device().clock->steadyMicroseconds();

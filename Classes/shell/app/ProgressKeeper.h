@@ -13,8 +13,10 @@ class ProgressKeeper final {
 public:
     static ProgressKeeper& get();
 
-    // Each frame, paused or not, and now and then in the background.
+    // Each frame, paused or not, and now and then in the background while it has work.
     void tick();
+    // Whether something is still to be saved.
+    static bool hasWork();
 
     // As the game ends: tries once more, and then for as long as the player, told what could not be saved, asks to try
     // again. Answers whether all is saved.

@@ -29,6 +29,10 @@ void Director::tickInBackground() {
     }
 }
 
+bool Director::hasWorkInBackground() const {
+    return application_ && inBackground_ && application_->hasWorkInBackground();
+}
+
 void Director::enterBackground() {
     if (!std::exchange(inBackground_, true) && application_) {
         application_->enteredBackground();

@@ -27,8 +27,10 @@ public:
     void start(std::unique_ptr<Application> application);
     void enterBackground();
     void enterForeground();
-    // The application's turn in the background, for whoever waits there instead of running frames.
+    // The application's turn in the background, for whoever waits there instead of running frames. Without work there,
+    // it needs none, and the wait can be as long as it likes.
     void tickInBackground();
+    bool hasWorkInBackground() const;
     bool isInBackground() const { return inBackground_; }
 
     // Null before the first frame.

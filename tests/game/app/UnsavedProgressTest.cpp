@@ -63,6 +63,7 @@ TEST_F(UnsavedProgress, IsToldOnceWithTheRoundHeldStillAndReachesTheDiskSoonAfte
 TEST_F(UnsavedProgress, IsWrittenInTheBackgroundToo) {
     startAFullRound();
     goToBackground();
+    EXPECT_TRUE(Director::get().hasWorkInBackground());
     disk_.reset();
     const auto turnInTheBackground = [this] {
         clock().advance(1);
@@ -70,6 +71,8 @@ TEST_F(UnsavedProgress, IsWrittenInTheBackgroundToo) {
         return storedInt(savekey::kHearts, purse::kFullHearts) == purse::kFullHearts - 1;
     };
     EXPECT_TRUE(turnInTheBackground() || turnInTheBackground() || turnInTheBackground());
+    // With nothing left to save, the game sleeps there.
+    EXPECT_FALSE(Director::get().hasWorkInBackground());
     EXPECT_THAT(takeErrors(), ElementsAre(failure()));
 }
 
