@@ -91,6 +91,7 @@ FacebookRank::~FacebookRank() {
 }
 
 void FacebookRank::init() {
+    madeAt_ = GameSystem::getCurrentTime_s();
     auto* back = addChild(create<Sprite>("main_facebook_back.png"));
     countdown_ = back->addChild(create<BitmapLabel>("", "main2.fnt"), {218, 263}, 2);
     spinner_ = friendlist::addSpinner(*back);
@@ -125,8 +126,9 @@ void FacebookRank::logInIfKnown() {
 void FacebookRank::update(float /*dt*/) {
     const std::int64_t elapsed = std::int64_t{GameSystem::getCurrentTime_s()} - playInfo->weekTime;
     const int left = saturate(static_cast<std::int64_t>(leftTime) - elapsed);
+    // A panel that has yet to hear of the week asks at once.
     if (left < 0) {
-        if (elapsed > kLeastWeekWait) {
+        if (playInfo->weekTime < madeAt_ || elapsed > kLeastWeekWait) {
             askForWeek();
         }
         return;

@@ -45,6 +45,9 @@ constexpr float kExpFillSeconds = 0.5F;
 constexpr float kSecondsToQuit = 2;
 constexpr std::int64_t kFreePlaySeconds = 86400;
 
+// Whether any header has set the clock from a proper time of the server's. Until then the clock is the device's own.
+bool clockIsSet = false;
+
 Label* addAmount(Node& parent, int amount, Vec2 rightEnd) {
     auto* label = parent.addChild(create<BitmapLabel>(std::to_string(amount), "main1.fnt"), rightEnd, 2);
     label->setAnchor({1, 0.5F});
@@ -166,6 +169,7 @@ void IntroHead::syncTime() {
 
 void IntroHead::syncTime(unsigned serverTime) {
     playInfo->serverClockOffset = std::int64_t{static_cast<int>(serverTime)} - GameSystem::getCurrentTime_s();
+    clockIsSet = true;
     synced_ = true;
 }
 
@@ -183,12 +187,13 @@ void IntroHead::finishSyncTime(const JsonBox::Object& reply) {
         }
         return;
     }
-    // An answer without a proper time leaves the clock as it was.
-    if (const std::optional<int> serverTime = positiveWholeNumber(reply["timestamp"])) {
+    // An answer without a proper time leaves the clock as it was, which only an earlier one can have set.
+    if (const std::optional<int> serverTime = positiveSeconds(reply["timestamp"])) {
         syncTime(static_cast<unsigned>(*serverTime));
         expireFreePlay(*serverTime);
+    } else {
+        synced_ = clockIsSet;
     }
-    synced_ = true;
     if (std::exchange(countLoadStep_, false)) {
         hub().incLoadCount();
     }

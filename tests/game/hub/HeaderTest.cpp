@@ -107,7 +107,8 @@ TEST_F(Header, EndsTheFreePlayOnlyOnceTheServerSaysADayHasPassed) {
     };
     openHub();
     for (const Case& c : {Case{after(86401), 0}, Case{after(86400), 1}, Case{after(-3600 + 60), 1}, Case{after(-1), 1},
-                          Case{"0", 1}, Case{"-5", 1}, Case{'"' + after(86401) + '"', 1}, Case{"null", 1}}) {
+                          Case{"0", 1}, Case{"-5", 1}, Case{'"' + after(86401) + '"', 1}, Case{"null", 1},
+                          Case{after(86401) + ".5", 0}, Case{after(86400) + ".5", 1}}) {
         SCOPED_TRACE("timestamp " + c.timestamp);
         saveData->setKeyValue(savekey::kFreeToday, 1);
         saveData->setKeyValue(savekey::kFreeTodayTime, static_cast<int>(kBought));
@@ -163,6 +164,19 @@ TEST_F(Header, TakesARefillThatWouldStartLaterThanNowAsStartingNow) {
         EXPECT_EQ(storedInt(savekey::kHeartBaseTime), base);
         EXPECT_THAT(heartLabel(), StartsWith("08:"));
     }
+}
+
+// The device's own clock may be anything: until the server has given a proper time, no heart comes for it.
+TEST_F(Header, RefillsNothingUntilTheServerHasGivenAProperTime) {
+    answerWith("timestamp", R"({"state": "ok", "timestamp": null})");
+    saveData->setKeyValue(savekey::kHearts, 3);
+    saveData->setKeyValue(savekey::kHeartBaseTime, static_cast<int>(ManualClock::kStart) - 700);
+    openHub();
+    EXPECT_EQ(storedInt(savekey::kHearts), 3);
+
+    server().mend("timestamp");
+    leaveAndReturn();
+    EXPECT_EQ(storedInt(savekey::kHearts), 4);
 }
 
 TEST_F(Header, BlocksTheHubWhileItSynchronisesAndClearsUpHoweverThatEnds) {
