@@ -1,3 +1,5 @@
+#include <optional>
+
 #include <benchmark/benchmark.h>
 
 #include "Table.h"
@@ -10,6 +12,7 @@
 namespace {
 
 constexpr int kPlayers = 100'000;
+constexpr int kPastRounds = 100'000;
 constexpr int kLowestRivalScore = 1000;
 constexpr server::Seconds kNow = 1'704'067'200;
 
@@ -46,5 +49,73 @@ void getScoresAmong100000Players(benchmark::State& state) {
 }
 
 BENCHMARK(getScoresAmong100000Players)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->Iterations(200);
+
+// A long history in many past weeks, all below the scores to come, with the standings that it earns.
+void fillHistory(const std::string& path, const std::string& secret) {
+    server::Database database(path);
+    database.transact([&] {
+        const auto account = database.integer("SELECT id FROM accounts WHERE secret = ?", secret);
+        database.run(
+            "WITH RECURSIVE round(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM round WHERE i < ?3) "
+            "INSERT INTO results (account, game, week, score, seconds) "
+            "SELECT ?1, 'AC', ?2 - 1 - i % 1000, i * 7919 % 1000, 60 + i % 7 FROM round",
+            account, server::weekAt(kNow), kPastRounds);
+        database.run("DELETE FROM standings WHERE account = ?", account);
+        database.run(
+            "INSERT INTO standings SELECT account, game, period, score, id, seconds FROM ("
+            "  SELECT account, game, week AS period, score, id, sum(seconds) OVER byWeek AS seconds,"
+            "    row_number() OVER (byWeek ORDER BY score DESC, id) AS place FROM results WHERE account = ?1"
+            "  WINDOW byWeek AS (PARTITION BY game, week)"
+            "  UNION ALL"
+            "  SELECT account, game, -1, score, id, sum(seconds) OVER byGame,"
+            "    row_number() OVER (byGame ORDER BY score DESC, id) FROM results WHERE account = ?1"
+            "  WINDOW byGame AS (PARTITION BY game)) WHERE place = 1",
+            account);
+    });
+}
+
+// The same report, the same round sent again with a higher score, by a player with a long history and by one who
+// has just begun. Each time it takes back the player's best of the week and of all time.
+void getScoresAfter100000Rounds(benchmark::State& state) {
+    const ScratchFolder folder;
+    const server::Service::Options options{.database = folder / "db", .clock = [] { return kNow; }};
+    TestPlayer veteran{.nick = "Vera"};
+    TestPlayer newcomer{.nick = "Nils"};
+    {
+        const server::GameServer gameServer({.service = options});
+        veteran.transport = newcomer.transport = loopback::to(gameServer.port());
+        veteran.play(0);
+    }
+    fillHistory(folder / "db", veteran.secret);
+    const server::GameServer gameServer({.service = options});
+    veteran.transport = newcomer.transport = loopback::to(gameServer.port());
+    newcomer.play(0);
+
+    int score = kLowestRivalScore;
+    // Of the two equal scores, the one sent first leads.
+    const auto reportBy = [&](TestPlayer& player, int rank) {
+        const auto start = Clock::now();
+        const JsonBox::Value reply = player.send({{"getscores", {{"score", score}}}});
+        const Seconds time = Clock::now() - start;
+        return reply["0"]["myrank"].getInt() == rank ? std::optional(time) : std::nullopt;
+    };
+    Seconds longHistory{};
+    Seconds noHistory{};
+    for ([[maybe_unused]] auto report : state) {
+        ++score;
+        const auto veteranTime = reportBy(veteran, 1);
+        const auto newcomerTime = reportBy(newcomer, 2);
+        if (!veteranTime || !newcomerTime) {
+            state.SkipWithError("wrong rank");
+            return;
+        }
+        longHistory += *veteranTime;
+        noHistory += *newcomerTime;
+    }
+    table::against("\"getscores\" after 100,000 rounds", longHistory / state.iterations(), "a new player's",
+                   noHistory / state.iterations(), 2);
+}
+
+BENCHMARK(getScoresAfter100000Rounds)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->Iterations(200);
 
 }  // namespace

@@ -76,35 +76,75 @@ std::vector<Country> Rankings::countries(std::string_view game, Seconds now) {
 }
 
 std::optional<Rankings::Result> Rankings::findResult(std::int64_t id) {
-    Rows row = database_.query("SELECT game, week, score FROM results WHERE id = ?", id);
+    Rows row = database_.query("SELECT game, week, score, seconds FROM results WHERE id = ?", id);
     if (!row.next()) {
         return std::nullopt;
     }
-    return Result{.id = id, .board = {.game = row.text(0), .period = row.integer(1)}, .score = row.integer(2)};
+    return Result{.id = id,
+                  .board = {.game = row.text(0), .period = row.integer(1)},
+                  .score = row.integer(2),
+                  .playTime = row.integer(3)};
 }
 
 Rankings::Result Rankings::addResult(AccountId account, const Board& week, std::int64_t score, Seconds playTime) {
     const std::int64_t id =
         database_.insert("INSERT INTO results (account, game, week, score, seconds) VALUES (?, ?, ?, ?, ?)", account,
                          week.game, week.period, score, playTime);
-    updateStandings(account, week);
-    return {.id = id, .board = week, .score = score};
+    Result result{.id = id, .board = week, .score = score, .playTime = playTime};
+    updateStandings(account, result, true);
+    return result;
 }
 
 void Rankings::removeResult(AccountId account, const Result& result) {
     database_.run("DELETE FROM results WHERE id = ?", result.id);
-    updateStandings(account, result.board);
+    updateStandings(account, result, false);
 }
 
-// Standings are worked out afresh from the player's results, which is why no round can count twice.
-void Rankings::updateStandings(AccountId account, const Board& week) {
-    for (const std::int64_t period : {week.period, kAllTime}) {
-        database_.run("DELETE FROM standings WHERE account = ? AND game = ? AND period = ?", account, week.game,
+// Each standing follows from the one before it and the result that came or went, so that a report costs the same
+// however many rounds the player has behind it. Only a best that goes is looked for again, through an index.
+void Rankings::updateStandings(AccountId account, const Result& result, bool added) {
+    for (const std::int64_t period : {result.board.period, kAllTime}) {
+        bool had = false;
+        std::int64_t score = result.score;
+        std::int64_t best = result.id;
+        Seconds playTime = added ? result.playTime : -result.playTime;
+        if (Rows old = database_.query(
+                "SELECT score, result, seconds FROM standings WHERE account = ? AND game = ? AND period = ?", account,
+                result.board.game, period);
+            old.next()) {
+            had = true;
+            score = old.integer(0);
+            best = old.integer(1);
+            playTime += old.integer(2);
+        }
+
+        // A new result has the highest id yet, so it takes the lead only with a higher score.
+        if (added && result.score > score) {
+            score = result.score;
+            best = result.id;
+        }
+        bool stays = added || had;
+        if (!added && best == result.id) {
+            Rows next = period == kAllTime ? database_.query(
+                                                 "SELECT score, id FROM results INDEXED BY results_by_score "
+                                                 "WHERE account = ? AND game = ? ORDER BY score DESC, id LIMIT 1",
+                                                 account, result.board.game)
+                                           : database_.query(
+                                                 "SELECT score, id FROM results INDEXED BY results_of_account "
+                                                 "WHERE account = ? AND game = ? AND week = ? ORDER BY score DESC, id "
+                                                 "LIMIT 1",
+                                                 account, result.board.game, period);
+            stays = next.next();
+            score = stays ? next.integer(0) : 0;
+            best = stays ? next.integer(1) : 0;
+        }
+
+        database_.run("DELETE FROM standings WHERE account = ? AND game = ? AND period = ?", account, result.board.game,
                       period);
-        database_.run(
-            "INSERT INTO standings SELECT account, game, ?3, score, id, sum(seconds) OVER () FROM results "
-            "WHERE account = ?1 AND game = ?2 AND ?3 IN (week, ?4) ORDER BY score DESC, id LIMIT 1",
-            account, week.game, period, kAllTime);
+        if (stays) {
+            database_.run("INSERT INTO standings VALUES (?, ?, ?, ?, ?, ?)", account, result.board.game, period, score,
+                          best, playTime);
+        }
     }
 }
 

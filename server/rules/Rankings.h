@@ -64,12 +64,13 @@ private:
         std::int64_t id = 0;
         Board board;
         std::int64_t score = 0;
+        Seconds playTime = 0;
     };
 
     std::optional<Result> findResult(std::int64_t id);
     Result addResult(AccountId account, const Board& week, std::int64_t score, Seconds playTime);
     void removeResult(AccountId account, const Result& result);
-    void updateStandings(AccountId account, const Board& week);
+    void updateStandings(AccountId account, const Result& result, bool added);
 
     std::optional<Standing> findStanding(AccountId account, const Board& board);
     std::int64_t rankOf(const Standing& standing, const Board& board);

@@ -93,4 +93,10 @@ CREATE TABLE logs (
     log TEXT NOT NULL);
 )sql";
 
+// Indexes that a file made by an earlier build may lack. Each open adds any that is missing.
+inline constexpr const char* kIndexes = R"sql(
+-- Each player's results from the best down, for when a best is taken back.
+CREATE INDEX IF NOT EXISTS results_by_score ON results (account, game, score DESC);
+)sql";
+
 }  // namespace server

@@ -2,6 +2,7 @@
 
 #include "base/ScratchFolder.h"
 #include "server/ServiceFixture.h"
+#include "storage/Database.h"
 
 namespace {
 
@@ -141,6 +142,58 @@ TEST_F(ServerRanking, EntersEachRivalOnceAWeekHoweverOftenItRestarts) {
         EXPECT_EQ(firstRow(ranking)["playtime"], 70);
     }
     EXPECT_EQ(ann_.records()["alluser"], 2);
+}
+
+// Each standing as a count of all the player's results gives it: the best, the earliest of equal bests, and the sum of
+// the time played. Sorted rows of "account game period score result seconds".
+std::string recounted(server::Database& database) {
+    server::Rows rows = database.query(
+        "SELECT group_concat(line, char(10)) FROM ("
+        "  SELECT account || ' ' || game || ' ' || period || ' ' || score || ' ' || id || ' ' || seconds AS line FROM ("
+        "    SELECT account, game, period, score, id, sum(seconds) OVER byBoard AS seconds,"
+        "      row_number() OVER (byBoard ORDER BY score DESC, id) AS place"
+        "    FROM (SELECT *, week AS period FROM results UNION ALL SELECT *, -1 FROM results)"
+        "    WINDOW byBoard AS (PARTITION BY account, game, period))"
+        "  WHERE place = 1 ORDER BY line)");
+    return rows.next() ? rows.text(0) : "";
+}
+
+std::string kept(server::Database& database) {
+    server::Rows rows = database.query(
+        "SELECT group_concat(line, char(10)) FROM ("
+        "  SELECT account || ' ' || game || ' ' || period || ' ' || score || ' ' || result || ' ' || seconds AS line"
+        "  FROM standings ORDER BY line)");
+    return rows.next() ? rows.text(0) : "";
+}
+
+// Rounds, retries with other scores and retries after the week has turned, among a few players and games, on a
+// file from before the index of scores, which gains it as it opens.
+TEST_F(ServerRanking, KeepsTheStandingsThatAFullRecountGives) {
+    const ScratchFolder folder;
+    server::Database(folder / "db").run("DROP INDEX results_by_score");
+    start({.database = folder / "db"});
+    std::vector<TestPlayer> players{ann_, bob_, player("Cho", "kr")};
+    for (TestPlayer& each : players) {
+        each.ask("startscores", {{"type", "AC"}});
+    }
+
+    std::uint32_t seed = 7;
+    const auto draw = [&](std::uint32_t below) {
+        seed = seed * 1'103'515'245 + 12'345;
+        return (seed >> 16) % below;
+    };
+    for (int step = 0; step < 500; ++step) {
+        TestPlayer& who = players.at(draw(players.size()));
+        now_ += draw(4) == 0 ? draw(3) * server::kDay : draw(700);
+        if (draw(3) != 0) {
+            who.ask("startscores", {{"type", draw(4) == 0 ? "HW" : "AC"}});
+        }
+        ASSERT_EQ(who.report(static_cast<int>(draw(40)))["state"], "ok") << "step " << step;
+    }
+    service_.reset();
+    server::Database database(folder / "db");
+    EXPECT_EQ(kept(database), recounted(database));
+    EXPECT_EQ(database.integer("SELECT count(*) FROM sqlite_schema WHERE name = 'results_by_score'"), 1);
 }
 
 }  // namespace
