@@ -1,7 +1,10 @@
 #include "http/GameServer.h"
 
+#include <algorithm>
+#include <cctype>
 #include <memory>
 #include <stdexcept>
+#include <string_view>
 
 #include <httplib.h>
 #include <sys/socket.h>
@@ -24,6 +27,43 @@ constexpr int kTooLarge = 413;
 bool isBatch(const httplib::Request& request) {
     return request.method == "POST" && request.path == std::string("/command/4/") + settings::kServerAppId &&
            !request.is_multipart_form_data();
+}
+
+// A header line named Range in any case, with any blanks before its colon.
+bool namesRange(std::string_view line) {
+    constexpr std::string_view kName = "range";
+    const auto lower = [](char letter) { return static_cast<char>(std::tolower(static_cast<unsigned char>(letter))); };
+    const std::size_t colon = line.find(':');
+    if (colon == std::string_view::npos || colon < kName.size()) {
+        return false;
+    }
+    const std::string_view rest = line.substr(kName.size(), colon - kName.size());
+    return std::ranges::equal(line.substr(0, kName.size()), kName, {}, lower) &&
+           rest.find_first_not_of(" \t") == std::string_view::npos;
+}
+
+// The library answers a Range header by itself, with as many parts as are asked for and each one a copy, so that a
+// few kilobytes of request could ask for a hundred megabytes of answer. The game never asks for a part, and a server
+// may always answer with the whole (RFC 9110 14.2), so the header is taken out before the library reads the request.
+std::string withoutRanges(std::string request) {
+    constexpr std::string_view kLineEnd = "\r\n";
+    std::size_t headEnd = request.find("\r\n\r\n");
+    if (headEnd == std::string::npos) {
+        return request;
+    }
+    // Each header line is taken with the line end before it, so that the request line stays as it is.
+    for (std::size_t lineAt = request.find(kLineEnd); lineAt < headEnd;) {
+        const std::size_t lineEnd = request.find(kLineEnd, lineAt + kLineEnd.size());
+        const std::string_view line =
+            std::string_view(request).substr(lineAt + kLineEnd.size(), lineEnd - lineAt - kLineEnd.size());
+        if (namesRange(line)) {
+            request.erase(lineAt, lineEnd - lineAt);
+            headEnd -= lineEnd - lineAt;
+        } else {
+            lineAt = lineEnd;
+        }
+    }
+    return request;
 }
 
 // The library's default would let a second server share the port, and each would get half of the requests.
@@ -95,7 +135,7 @@ private:
     }
 
     void enqueue(io::Descriptor connection, std::string request) {
-        auto held = std::make_shared<HeldRequest>(std::move(connection), std::move(request));
+        auto held = std::make_shared<HeldRequest>(std::move(connection), withoutRanges(std::move(request)));
         workers_.enqueue([this, held] { answer(*held); });
     }
 

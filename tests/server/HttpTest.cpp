@@ -118,6 +118,40 @@ TEST(ServerHttp, ServesThePicturesThatTheContentNamesAndNoOtherFile) {
     }
 }
 
+// Whatever part a request asks for, the answer is the whole, never more: the game asks for no parts.
+TEST(ServerHttp, AnswersWholeWhateverRangeIsAskedFor) {
+    const ScratchFolder folder;
+    const std::string picture(1000, 'p');
+    ASSERT_TRUE(io::replaceFile(folder / "ad.png", picture));
+    const GameServer gameServer(
+        {.pictures = folder.path(),
+         .service = {.content = R"({"houseAds": [{"id": "ad", "picture": "ad.png", "link": "http://ad"}]})"}});
+    const int port = gameServer.port();
+    std::string many = "bytes=0-";
+    for (int range = 1; range < 2700; ++range) {
+        many += ",0-";
+    }
+    for (const std::string& range : {many, std::string("bytes=0-0"), std::string("bytes=-1,0-1,2-"),
+                                     std::string("bytes=5000-"), std::string("bytes=x-y")}) {
+        for (const std::string& name : {"Range: ", "range:", "RANGE \t: "}) {
+            const std::string head = name + range + "\r\n";
+            const server::Reply reply =
+                loopback::roundTrip(port, "GET /pictures/ad.png HTTP/1.1\r\n" + head + "Host: arena\r\n\r\n");
+            EXPECT_EQ(reply.status, 200) << head.substr(0, 40);
+            EXPECT_EQ(reply.body.size(), picture.size()) << head.substr(0, 40);
+            EXPECT_TRUE(reply.body == picture) << head.substr(0, 40);
+        }
+    }
+    const std::string batch = TestPlayer{}.body(TestPlayer::batch({{"timestamp", {}}}));
+    for (const std::string& range : {std::string("bytes=0-0"), many}) {
+        const server::Reply reply =
+            loopback::roundTrip(port, loopback::kBatchHead + "Range: " + range +
+                                          "\r\nContent-Length: " + std::to_string(batch.size()) + "\r\n\r\n" + batch);
+        EXPECT_EQ(reply.status, 200) << range.substr(0, 40);
+        EXPECT_TRUE(reply.body.ends_with('#')) << reply.body.substr(0, 80);
+    }
+}
+
 TEST(ServerHttp, HoldsItsPortAloneAndCanRestartOnItAtOnce) {
     const ScratchFolder folder;
     std::optional<GameServer> gameServer(GameServer::Options{.service = {.database = folder / "db"}});
