@@ -10,6 +10,7 @@
 #include <sys/socket.h>
 
 #include "BuildSettings.h"
+#include "http/Closing.h"
 #include "http/HeldRequest.h"
 #include "http/Pictures.h"
 #include "http/Reception.h"
@@ -143,7 +144,7 @@ private:
     void answer(HeldRequest& request) {
         bool closed = false;
         process_request(request, true, closed, nullptr);
-        ::shutdown(request.socket(), SHUT_RDWR);
+        closing_.close(request.takeConnection());
     }
 
     // Anything but a batch is answered here, before the library would read a body of any length.
@@ -194,6 +195,8 @@ private:
     const RequestFilter requestFilter_;
     int port_ = 0;
     io::Descriptor listener_;
+    // Goes after the workers, which hand it every connection they have answered.
+    Closing closing_;
     Workers workers_;
     std::unique_ptr<Reception> reception_;
 };
