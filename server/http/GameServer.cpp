@@ -152,9 +152,11 @@ private:
         if (isBatch(request)) {
             return HandlerResponse::Unhandled;
         }
-        if (request.method != "GET" || !servePicture(request.path, response)) {
+        // The library leaves the body out of its answer to HEAD, and would tell it that parts may be asked for.
+        if ((request.method != "GET" && request.method != "HEAD") || !servePicture(request.path, response)) {
             response.status = kNotFound;
         }
+        response.set_header("Accept-Ranges", "none");
         return HandlerResponse::Handled;
     }
 

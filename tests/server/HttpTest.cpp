@@ -227,6 +227,39 @@ TEST(ServerHttp, EndsTheConnectionOfAClientThatKeepsSendingAfterItsAnswer) {
     EXPECT_LT(std::chrono::steady_clock::now() - start, server::Closing::kLinger + std::chrono::seconds(3));
 }
 
+TEST(ServerHttp, AnswersHeadsOfOlderOrLooserFramingAtOnce) {
+    const ScratchFolder folder;
+    ASSERT_TRUE(io::replaceFile(folder / "ad.png", "ad.png"));
+    const GameServer gameServer(
+        {.pictures = folder.path(),
+         .service = {.content = R"({"houseAds": [{"id": "ad", "picture": "ad.png", "link": "http://ad"}]})"}});
+    const int port = gameServer.port();
+    struct Case {
+        const char* request;
+        int status;
+        const char* body;
+    };
+    // Far less than the time that a head may take to arrive.
+    const auto patience = std::chrono::seconds(5);
+    for (const Case& c : {Case{"\r\nGET /pictures/ad.png HTTP/1.1\r\n\r\n", 200, "ad.png"},
+                          Case{"HEAD /pictures/ad.png HTTP/1.1\r\n\r\n", 200, ""},
+                          Case{"HEAD /pictures/other.png HTTP/1.1\r\n\r\n", 404, ""},
+                          Case{"GET /pictures/ad.png HTTP/1.1\n\n", 400, ""},
+                          Case{"GET /pictures/ad.png HTTP/1.1\r\nHost: arena\n\n", 400, ""},
+                          Case{"GET /pictures/ad.png\r\n", 400, ""}}) {
+        const server::Reply reply = loopback::roundTrip(port, c.request, patience);
+        EXPECT_EQ(reply.status, c.status) << c.request;
+        EXPECT_EQ(reply.body, c.body) << c.request;
+    }
+    const int socket = loopback::connectTo(port);
+    const std::string head = "HEAD /pictures/ad.png HTTP/1.1\r\n\r\n";
+    ::send(socket, head.data(), head.size(), MSG_NOSIGNAL);
+    const std::string answer = readToEnd(socket);
+    EXPECT_THAT(answer, testing::HasSubstr("\r\nContent-Length: 6\r\n"));
+    EXPECT_THAT(answer, testing::Not(testing::HasSubstr("Accept-Ranges: bytes")));
+    ::close(socket);
+}
+
 TEST(ServerHttp, HoldsItsPortAloneAndCanRestartOnItAtOnce) {
     const ScratchFolder folder;
     std::optional<GameServer> gameServer(GameServer::Options{.service = {.database = folder / "db"}});
