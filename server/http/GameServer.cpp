@@ -1,12 +1,16 @@
 #include "http/GameServer.h"
 
+#include <algorithm>
+#include <cctype>
 #include <memory>
 #include <stdexcept>
+#include <string_view>
 
 #include <httplib.h>
 #include <sys/socket.h>
 
 #include "BuildSettings.h"
+#include "http/Closing.h"
 #include "http/HeldRequest.h"
 #include "http/Pictures.h"
 #include "http/Reception.h"
@@ -24,6 +28,43 @@ constexpr int kTooLarge = 413;
 bool isBatch(const httplib::Request& request) {
     return request.method == "POST" && request.path == std::string("/command/4/") + settings::kServerAppId &&
            !request.is_multipart_form_data();
+}
+
+// A header line named Range in any case, with any blanks before its colon.
+bool namesRange(std::string_view line) {
+    constexpr std::string_view kName = "range";
+    const auto lower = [](char letter) { return static_cast<char>(std::tolower(static_cast<unsigned char>(letter))); };
+    const std::size_t colon = line.find(':');
+    if (colon == std::string_view::npos || colon < kName.size()) {
+        return false;
+    }
+    const std::string_view rest = line.substr(kName.size(), colon - kName.size());
+    return std::ranges::equal(line.substr(0, kName.size()), kName, {}, lower) &&
+           rest.find_first_not_of(" \t") == std::string_view::npos;
+}
+
+// The library answers a Range header by itself, with as many parts as are asked for and each one a copy, so that a
+// few kilobytes of request could ask for a hundred megabytes of answer. The game never asks for a part, and a server
+// may always answer with the whole (RFC 9110 14.2), so the header is taken out before the library reads the request.
+std::string withoutRanges(std::string request) {
+    constexpr std::string_view kLineEnd = "\r\n";
+    std::size_t headEnd = request.find("\r\n\r\n");
+    if (headEnd == std::string::npos) {
+        return request;
+    }
+    // Each header line is taken with the line end before it, so that the request line stays as it is.
+    for (std::size_t lineAt = request.find(kLineEnd); lineAt < headEnd;) {
+        const std::size_t lineEnd = request.find(kLineEnd, lineAt + kLineEnd.size());
+        const std::string_view line =
+            std::string_view(request).substr(lineAt + kLineEnd.size(), lineEnd - lineAt - kLineEnd.size());
+        if (namesRange(line)) {
+            request.erase(lineAt, lineEnd - lineAt);
+            headEnd -= lineEnd - lineAt;
+        } else {
+            lineAt = lineEnd;
+        }
+    }
+    return request;
 }
 
 // The library's default would let a second server share the port, and each would get half of the requests.
@@ -95,7 +136,7 @@ private:
     }
 
     void enqueue(io::Descriptor connection, std::string request) {
-        auto held = std::make_shared<HeldRequest>(std::move(connection), std::move(request));
+        auto held = std::make_shared<HeldRequest>(std::move(connection), withoutRanges(std::move(request)));
         workers_.enqueue([this, held] { answer(*held); });
     }
 
@@ -103,7 +144,7 @@ private:
     void answer(HeldRequest& request) {
         bool closed = false;
         process_request(request, true, closed, nullptr);
-        ::shutdown(request.socket(), SHUT_RDWR);
+        closing_.close(request.takeConnection());
     }
 
     // Anything but a batch is answered here, before the library would read a body of any length.
@@ -111,9 +152,11 @@ private:
         if (isBatch(request)) {
             return HandlerResponse::Unhandled;
         }
-        if (request.method != "GET" || !servePicture(request.path, response)) {
+        // The library leaves the body out of its answer to HEAD, and would tell it that parts may be asked for.
+        if ((request.method != "GET" && request.method != "HEAD") || !servePicture(request.path, response)) {
             response.status = kNotFound;
         }
+        response.set_header("Accept-Ranges", "none");
         return HandlerResponse::Handled;
     }
 
@@ -154,6 +197,8 @@ private:
     const RequestFilter requestFilter_;
     int port_ = 0;
     io::Descriptor listener_;
+    // Goes after the workers, which hand it every connection they have answered.
+    Closing closing_;
     Workers workers_;
     std::unique_ptr<Reception> reception_;
 };

@@ -29,6 +29,9 @@ public:
     void get_local_ip_and_port(std::string& ip, int& port) const override;
     socket_t socket() const override { return connection_.get(); }
 
+    // Once the answer is written, for whatever ends the connection.
+    io::Descriptor takeConnection() { return std::move(connection_); }
+
 private:
     io::Descriptor connection_;
     const std::string request_;

@@ -168,6 +168,8 @@ void Reception::examine(Arriving& arriving) {
             arriving.bytes.resize(frame.length);
             // It has been answered here; the parser would answer it again.
             arriving.bytes.erase(frame.expectAt, frame.expectLength);
+            // Nor would it take the empty lines before the request line.
+            arriving.bytes.erase(0, frame.start);
             arrival_(std::move(arriving.socket), std::move(arriving.bytes));
             arriving.done = true;
             return;

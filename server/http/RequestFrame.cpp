@@ -32,6 +32,26 @@ bool readNumber(std::string_view text, std::uint64_t& number, int base) {
     return !text.empty() && stop == end && error == std::errc{};
 }
 
+// A line feed with no carriage return before it, from the given place on. Some servers take it for a line end and
+// others do not, so a head that has one is refused at once instead of being waited on for a blank line that never
+// comes.
+bool hasBareLineFeed(std::string_view bytes, std::size_t from) {
+    for (std::size_t at = bytes.find('\n', from); at != std::string_view::npos; at = bytes.find('\n', at + 1)) {
+        if (at == 0 || bytes[at - 1] != '\r') {
+            return true;
+        }
+    }
+    return false;
+}
+
+// "METHOD TARGET HTTP/x.y": a line without a version is a request of the oldest HTTP, which has no head to wait for.
+bool isRequestLine(std::string_view line) {
+    const std::size_t firstSpace = line.find(' ');
+    const std::size_t lastSpace = line.rfind(' ');
+    return firstSpace != std::string_view::npos && firstSpace != lastSpace &&
+           line.substr(lastSpace + 1).starts_with("HTTP/");
+}
+
 }  // namespace
 
 RequestFrame RequestFramer::examine(std::string_view bytes) {
@@ -39,8 +59,24 @@ RequestFrame RequestFramer::examine(std::string_view bytes) {
         return frame_;
     }
     if (body_ == Body::Unknown) {
-        const std::size_t headEnd =
-            bytes.find(kHeadEnd, searchedTo_ < kHeadEnd.size() ? 0 : searchedTo_ - kHeadEnd.size());
+        if (!started_ && !findStart(bytes)) {
+            return bytes.size() > kMaxHeadBytes ? fail(State::HeadTooLarge) : frame_;
+        }
+        // Each search begins a little before where the last one stopped, in case that was inside a line end.
+        const std::size_t searched = std::max(frame_.start, searchedTo_);
+        const std::size_t headEnd = bytes.find(
+            kHeadEnd, std::max(frame_.start, searchedTo_ < kHeadEnd.size() ? 0 : searchedTo_ - kHeadEnd.size()));
+        const std::size_t seen = headEnd == std::string_view::npos ? bytes.size() : headEnd + kHeadEnd.size();
+        if (hasBareLineFeed(bytes.substr(0, seen), searched)) {
+            return fail(State::Malformed);
+        }
+        if (!requestLineRead_) {
+            const std::size_t lineEnd = bytes.find(kLineEnd, searched == frame_.start ? searched : searched - 1);
+            requestLineRead_ = lineEnd != std::string_view::npos;
+            if (requestLineRead_ && !isRequestLine(bytes.substr(frame_.start, lineEnd - frame_.start))) {
+                return fail(State::Malformed);
+            }
+        }
         if (headEnd == std::string_view::npos) {
             searchedTo_ = bytes.size();
             return bytes.size() > kMaxHeadBytes ? fail(State::HeadTooLarge) : frame_;
@@ -63,11 +99,22 @@ RequestFrame RequestFramer::examine(std::string_view bytes) {
     return frame_;
 }
 
+// Skips the empty lines before the request line, as a client may send one after a body that it ended with a line
+// end of its own (RFC 9112 2.2). True once the request line has begun.
+bool RequestFramer::findStart(std::string_view bytes) {
+    while (bytes.substr(frame_.start, kLineEnd.size()) == kLineEnd) {
+        frame_.start += kLineEnd.size();
+    }
+    const std::string_view rest = bytes.substr(frame_.start);
+    started_ = !rest.empty() && rest != kLineEnd.substr(0, 1);
+    return started_;
+}
+
 // The head's lines after the request line; a line without a colon is left for the parser that follows.
 RequestFrame RequestFramer::readHead(std::string_view head) {
     bool hasLength = false;
     body_ = Body::Length;
-    std::size_t lineAt = head.find(kLineEnd);
+    std::size_t lineAt = head.find(kLineEnd, frame_.start);
     while (lineAt != std::string_view::npos) {
         lineAt += kLineEnd.size();
         const std::size_t lineEnd = std::min(head.find(kLineEnd, lineAt), head.size());

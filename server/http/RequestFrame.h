@@ -16,13 +16,16 @@ struct RequestFrame {
         HeadTooLarge,
         // The body states, or has shown, more than its bound.
         BodyTooLarge,
-        // The head has ended, but its framing cannot be read.
+        // The head's framing cannot be read: its request line or a line end is not HTTP/1.1's, or it has ended and
+        // its body's length cannot be told.
         Malformed,
     };
 
     State state = State::Partial;
-    // Of a complete request, the bytes it takes, head and body.
+    // Of a complete request, the bytes it takes, head and body, and where its request line begins, after the empty
+    // lines that may come before it.
     std::size_t length = 0;
+    std::size_t start = 0;
     // Once the head has ended: whether it asks for a "100 Continue" before its body, and the line that asks.
     bool expectsContinue = false;
     std::size_t expectAt = 0;
@@ -43,6 +46,7 @@ public:
 private:
     enum class Body { Unknown, Length, Chunked };
 
+    bool findStart(std::string_view bytes);
     RequestFrame readHead(std::string_view head);
     RequestFrame followChunks(std::string_view bytes);
     RequestFrame fail(RequestFrame::State state);
@@ -50,6 +54,8 @@ private:
     std::size_t maxBodyBytes_;
     RequestFrame frame_;
     Body body_ = Body::Unknown;
+    bool started_ = false;
+    bool requestLineRead_ = false;
     std::size_t searchedTo_ = 0;
     std::size_t headLength_ = 0;
     std::uint64_t bodyLength_ = 0;

@@ -13,7 +13,8 @@ using server::RequestFrame;
 std::vector<std::string> seeds() {
     return {"\x01GET / HTTP/1.1\r\n\r\nGET",
             "\x05POST / HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n5;a\r\nhello\r\n0\r\nT: t\r\n\r\n",
-            "\x03POST / HTTP/1.1\r\nExpect: 100-continue\r\nContent-Length: 3\r\n\r\nabc"};
+            "\x03POST / HTTP/1.1\r\nExpect: 100-continue\r\nContent-Length: 3\r\n\r\nabc",
+            "\x02\r\n\r\nGET / HTTP/1.1\r\nHost: a\r\n\r\n"};
 }
 
 void run(std::string_view input) {
@@ -34,6 +35,8 @@ void run(std::string_view input) {
     ASSERT_EQ(cut.expectLength, whole.expectLength);
     if (whole.state == RequestFrame::State::Complete) {
         ASSERT_EQ(cut.length, whole.length);
+        ASSERT_EQ(cut.start, whole.start);
+        ASSERT_LT(whole.start, whole.length);
         ASSERT_LE(whole.length, input.size());
     }
 }

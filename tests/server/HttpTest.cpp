@@ -3,8 +3,10 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 
 #include "base/ScratchFolder.h"
+#include "http/Closing.h"
 #include "http/GameServer.h"
 #include "io/Files.h"
 #include "server/Loopback.h"
@@ -116,6 +118,146 @@ TEST(ServerHttp, ServesThePicturesThatTheContentNamesAndNoOtherFile) {
                              "/pictures/..%2F..%2Fetc/passwd", "/secret.png/picture", "/lost/picture"}) {
         EXPECT_EQ(loopback::get(port, path).status, 404) << path;
     }
+}
+
+// Whatever part a request asks for, the answer is the whole, never more: the game asks for no parts.
+TEST(ServerHttp, AnswersWholeWhateverRangeIsAskedFor) {
+    const ScratchFolder folder;
+    const std::string picture(1000, 'p');
+    ASSERT_TRUE(io::replaceFile(folder / "ad.png", picture));
+    const GameServer gameServer(
+        {.pictures = folder.path(),
+         .service = {.content = R"({"houseAds": [{"id": "ad", "picture": "ad.png", "link": "http://ad"}]})"}});
+    const int port = gameServer.port();
+    std::string many = "bytes=0-";
+    for (int range = 1; range < 2700; ++range) {
+        many += ",0-";
+    }
+    for (const std::string& range : {many, std::string("bytes=0-0"), std::string("bytes=-1,0-1,2-"),
+                                     std::string("bytes=5000-"), std::string("bytes=x-y")}) {
+        for (const char* name : {"Range: ", "range:", "RANGE \t: "}) {
+            const std::string head = std::string(name) + range + "\r\n";
+            const server::Reply reply =
+                loopback::roundTrip(port, "GET /pictures/ad.png HTTP/1.1\r\n" + head + "Host: arena\r\n\r\n");
+            EXPECT_EQ(reply.status, 200) << head.substr(0, 40);
+            EXPECT_EQ(reply.body.size(), picture.size()) << head.substr(0, 40);
+            EXPECT_TRUE(reply.body == picture) << head.substr(0, 40);
+        }
+    }
+    const std::string batch = TestPlayer{}.body(TestPlayer::batch({{"timestamp", {}}}));
+    for (const std::string& range : {std::string("bytes=0-0"), many}) {
+        const server::Reply reply =
+            loopback::roundTrip(port, loopback::kBatchHead + "Range: " + range +
+                                          "\r\nContent-Length: " + std::to_string(batch.size()) + "\r\n\r\n" + batch);
+        EXPECT_EQ(reply.status, 200) << range.substr(0, 40);
+        EXPECT_TRUE(reply.body.ends_with('#')) << reply.body.substr(0, 80);
+    }
+}
+
+// Reads until the server hangs up or resets the connection.
+std::string readToEnd(int socket) {
+    std::string text;
+    std::array<char, 65536> chunk{};
+    for (ssize_t count = 0; (count = ::read(socket, chunk.data(), chunk.size())) > 0;) {
+        text.append(chunk.data(), static_cast<std::size_t>(count));
+    }
+    return text;
+}
+
+// A client that sends more after its request, before it has read the answer, still gets all of it: the answer is
+// larger than the buffers on its way, so the server is still writing when the rest comes.
+TEST(ServerHttp, WritesTheWholeAnswerToAClientThatSendsMoreAfterItsRequest) {
+    const ScratchFolder folder;
+    std::string picture(8 << 20, 'p');
+    picture.replace(picture.size() - 3, 3, "end");
+    ASSERT_TRUE(io::replaceFile(folder / "ad.png", picture));
+    const GameServer gameServer(
+        {.pictures = folder.path(),
+         .service = {.content = R"({"houseAds": [{"id": "ad", "picture": "ad.png", "link": "http://ad"}]})"}});
+    const std::string request = "GET /pictures/ad.png HTTP/1.1\r\nHost: arena\r\n\r\n";
+    for (const std::string& more : {std::string("\r\n"), request}) {
+        for (int round = 0; round < 10; ++round) {
+            const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+            const int small = 8192;
+            ::setsockopt(socket, SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
+            const sockaddr_in address{.sin_family = AF_INET,
+                                      .sin_port = htons(static_cast<std::uint16_t>(gameServer.port())),
+                                      .sin_addr = {htonl(INADDR_LOOPBACK)}};
+            ASSERT_EQ(::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+            ::send(socket, request.data(), request.size(), MSG_NOSIGNAL);
+            // The answer has begun, so the request has been read and the rest is left unread.
+            pollfd answering{.fd = socket, .events = POLLIN, .revents = 0};
+            ASSERT_EQ(::poll(&answering, 1, 10000), 1);
+            ::send(socket, more.data(), more.size(), MSG_NOSIGNAL);
+            const std::string answer = readToEnd(socket);
+            ::close(socket);
+            const std::size_t headEnd = answer.find("\r\n\r\n");
+            ASSERT_NE(headEnd, std::string::npos) << round;
+            EXPECT_EQ(answer.size() - headEnd - 4, picture.size()) << more.size() << " " << round;
+            EXPECT_TRUE(answer.ends_with("end")) << more.size() << " " << round;
+        }
+    }
+}
+
+// One that goes on sending does not keep its connection long after its answer.
+TEST(ServerHttp, EndsTheConnectionOfAClientThatKeepsSendingAfterItsAnswer) {
+    const GameServer gameServer({});
+    const int socket = loopback::connectTo(gameServer.port());
+    const std::string request = "GET /nothing HTTP/1.1\r\n\r\n";
+    ::send(socket, request.data(), request.size(), MSG_NOSIGNAL);
+    const auto start = std::chrono::steady_clock::now();
+    std::string answer;
+    std::array<char, 4096> chunk{};
+    // The server's end of the answer comes first; the connection has ended when it is reset.
+    bool answered = false;
+    bool ended = false;
+    while (!ended && std::chrono::steady_clock::now() - start < std::chrono::seconds(20)) {
+        ended = ::send(socket, "\r\n", 2, MSG_NOSIGNAL) < 0;
+        pollfd waiting{.fd = socket, .events = answered ? short{0} : short{POLLIN}, .revents = 0};
+        if (!ended && ::poll(&waiting, 1, 10) == 1) {
+            const ssize_t count = answered ? -1 : ::read(socket, chunk.data(), chunk.size());
+            answered = count == 0;
+            ended = count < 0;
+            answer.append(chunk.data(), static_cast<std::size_t>(std::max<ssize_t>(count, 0)));
+        }
+    }
+    ::close(socket);
+    EXPECT_TRUE(answer.starts_with("HTTP/1.1 404")) << answer;
+    EXPECT_TRUE(ended);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, server::Closing::kLinger + std::chrono::seconds(3));
+}
+
+TEST(ServerHttp, AnswersHeadsOfOlderOrLooserFramingAtOnce) {
+    const ScratchFolder folder;
+    ASSERT_TRUE(io::replaceFile(folder / "ad.png", "ad.png"));
+    const GameServer gameServer(
+        {.pictures = folder.path(),
+         .service = {.content = R"({"houseAds": [{"id": "ad", "picture": "ad.png", "link": "http://ad"}]})"}});
+    const int port = gameServer.port();
+    struct Case {
+        const char* request;
+        int status;
+        const char* body;
+    };
+    // Far less than the time that a head may take to arrive.
+    const auto patience = std::chrono::seconds(5);
+    for (const Case& c : {Case{"\r\nGET /pictures/ad.png HTTP/1.1\r\n\r\n", 200, "ad.png"},
+                          Case{"HEAD /pictures/ad.png HTTP/1.1\r\n\r\n", 200, ""},
+                          Case{"HEAD /pictures/other.png HTTP/1.1\r\n\r\n", 404, ""},
+                          Case{"GET /pictures/ad.png HTTP/1.1\n\n", 400, ""},
+                          Case{"GET /pictures/ad.png HTTP/1.1\r\nHost: arena\n\n", 400, ""},
+                          Case{"GET /pictures/ad.png\r\n", 400, ""}}) {
+        const server::Reply reply = loopback::roundTrip(port, c.request, patience);
+        EXPECT_EQ(reply.status, c.status) << c.request;
+        EXPECT_EQ(reply.body, c.body) << c.request;
+    }
+    const int socket = loopback::connectTo(port);
+    const std::string head = "HEAD /pictures/ad.png HTTP/1.1\r\n\r\n";
+    ::send(socket, head.data(), head.size(), MSG_NOSIGNAL);
+    const std::string answer = readToEnd(socket);
+    EXPECT_THAT(answer, testing::HasSubstr("\r\nContent-Length: 6\r\n"));
+    EXPECT_THAT(answer, testing::Not(testing::HasSubstr("Accept-Ranges: bytes")));
+    ::close(socket);
 }
 
 TEST(ServerHttp, HoldsItsPortAloneAndCanRestartOnItAtOnce) {

@@ -1,4 +1,5 @@
 #include <csignal>
+#include <fstream>
 
 #include <fcntl.h>
 #include <gmock/gmock.h>
@@ -72,6 +73,17 @@ private:
     std::array<int, 2> output_{};
 };
 
+// The most memory that the process has held at once, in kilobytes.
+long peakKilobytes(pid_t id) {
+    std::ifstream status("/proc/" + std::to_string(id) + "/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmHWM:")) {
+            return std::stol(line.substr(line.find_first_of("0123456789")));
+        }
+    }
+    return -1;
+}
+
 class ServerProgram : public testing::Test {
 protected:
     ScratchFolder folder_;
@@ -119,6 +131,24 @@ TEST_F(ServerProgram, ServesItsContentUntilItsInputCloses) {
     EXPECT_EQ(TestPlayer{loopback::to(program.readPort())}.ask("usegiftcode", {{"giftcode", "SAMPLE"}})["value"], 3000);
     program.closeInput();
     EXPECT_EQ(program.exitCode(), 0);
+}
+
+TEST_F(ServerProgram, AnswersAPictureAskedForInThousandsOfPartsWithNoMoreThanItsWholeAndLittleMemory) {
+    Program program({"--port", "0", "--database", database_, "--content", DEMO_CONTENT});
+    const int port = program.readPort();
+    const std::string path = "/pictures/demo_ad.png";
+    const std::size_t whole = loopback::get(port, path).body.size();
+    ASSERT_GT(whole, 10000U);
+    const long before = peakKilobytes(program.id());
+    std::string ranges = "bytes=0-";
+    for (int range = 1; range < 2700; ++range) {
+        ranges += ",0-";
+    }
+    const server::Reply reply =
+        loopback::roundTrip(port, "GET " + path + " HTTP/1.1\r\nHost: arena\r\nRange: " + ranges + "\r\n\r\n");
+    EXPECT_EQ(reply.status, 200);
+    EXPECT_EQ(reply.body.size(), whole);
+    EXPECT_LT(peakKilobytes(program.id()) - before, 20000);
 }
 
 TEST_F(ServerProgram, SaysInOneLineWhyItCannotStart) {

@@ -55,8 +55,28 @@ TEST(RequestFrame, RefusesWhatIsTooLargeOrCannotBeFramed) {
              Case{head + "Transfer-Encoding: gzip\r\n\r\n", State::Malformed},
              Case{head + "Transfer-Encoding: chunked\r\n\r\nz\r\n", State::Malformed},
              Case{head + "Transfer-Encoding: chunked\r\n\r\n1\r\nab\r\n", State::Malformed},
+             // Refused as soon as they show, not after the head's time is up.
+             Case{"GET / HTTP/1.1\n", State::Malformed},
+             Case{head + "Host: a\nX: b", State::Malformed},
+             Case{head + "Host: a\n\r\n", State::Malformed},
+             Case{"\nGET / HTTP/1.1\r\n\r\n", State::Malformed},
+             Case{"GET /\r\n", State::Malformed},
+             Case{"GET / HTTP/1.1 \r\n", State::Malformed},
+             Case{"\x01\xFF\r\n", State::Malformed},
+             Case{std::string(RequestFramer::kMaxHeadBytes, '\r') + "\r\n", State::HeadTooLarge},
          }) {
         EXPECT_EQ(frameByteByByte(c.request).state, c.state) << c.request.substr(0, 60);
+    }
+}
+
+TEST(RequestFrame, StartsAfterTheEmptyLinesBeforeTheRequestLine) {
+    for (const std::string& before : {std::string(), std::string("\r\n"), std::string("\r\n\r\n")}) {
+        const std::string request = before + "POST / HTTP/1.1\r\nExpect: 100-continue\r\nContent-Length: 2\r\n\r\nhi";
+        const RequestFrame frame = frameByteByByte(request + "GET /next");
+        EXPECT_EQ(frame.state, State::Complete) << before.size();
+        EXPECT_EQ(frame.start, before.size());
+        EXPECT_EQ(frame.length, request.size());
+        EXPECT_EQ(request.substr(frame.expectAt, frame.expectLength), "Expect: 100-continue\r\n");
     }
 }
 
