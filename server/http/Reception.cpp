@@ -127,13 +127,19 @@ void Reception::accept(Clock::time_point now) {
         }
         const int on = 1;
         ::setsockopt(socket.get(), IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
-        // The longest waiting is the likeliest to be a client that will never finish.
-        if (arriving_.size() >= maxArriving_) {
-            arriving_.erase(arriving_.begin());
-        }
+        makeRoom();
         arriving_.push_back({.socket = std::move(socket),
                              .framer = RequestFramer(options_.maxBodyBytes),
                              .deadline = now + options_.deadline});
+    }
+}
+
+// The longest waiting is the likeliest to be a client that will never finish, and goes. What it has sent is read first:
+// a request that has come whole meanwhile, unread while the reception was busy, goes to a worker instead.
+void Reception::makeRoom() {
+    while (arriving_.size() >= maxArriving_) {
+        read(arriving_.front());
+        arriving_.erase(arriving_.begin());
     }
 }
 

@@ -48,6 +48,7 @@ private:
 
     void run();
     void accept(Clock::time_point now);
+    void makeRoom();
     void read(Arriving& arriving);
     void examine(Arriving& arriving);
     void refuse(Arriving& arriving, const char* statusLine);
