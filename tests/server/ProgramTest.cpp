@@ -131,9 +131,9 @@ TEST_F(ServerProgram, KeepsTheRoundsPlayedOnAFullDiskInItsFileOnceThereIsRoomAga
     EXPECT_EQ(rowsOf(ann.records()), "1 *Ann 900, 2 Bob 500");
 }
 
-// While the server stood still, one complete request came, and then more idle connections than it keeps: the request is
-// answered, and an idle one goes.
-TEST_F(ServerProgram, AnswersACompleteRequestThatIdleConnectionsQueuedBehind) {
+// While the server stood still, more idle connections came than it keeps, and one complete request, before them or
+// after: the request is answered, and idle ones go.
+TEST_F(ServerProgram, AnswersACompleteRequestAmongMoreIdleConnectionsThanItKeeps) {
     rlimit before{};
     ::getrlimit(RLIMIT_NOFILE, &before);
     const rlimit few{256, before.rlim_max};
@@ -141,36 +141,43 @@ TEST_F(ServerProgram, AnswersACompleteRequestThatIdleConnectionsQueuedBehind) {
     Program program({"--port", "0", "--database", database_});
     ::setrlimit(RLIMIT_NOFILE, &before);
     const int port = program.readPort();
-    ASSERT_EQ(loopback::get(port, "/nothing").status, 404);
-
-    program.signal(SIGSTOP);
-    // Stopped in all its threads.
     const std::string status = "/proc/" + std::to_string(program.id()) + "/stat";
-    while (io::readFile(status).value_or("").find(") T ") == std::string::npos) {
-        std::this_thread::yield();
-    }
-    const int complete = loopback::connectTo(port);
-    const std::string request = "GET /nothing HTTP/1.1\r\n\r\n";
-    ::send(complete, request.data(), request.size(), MSG_NOSIGNAL);
-    std::vector<int> idle;
-    for (int index = 0; index < 200; ++index) {
-        idle.push_back(loopback::connectTo(port, SOCK_NONBLOCK));
-    }
-    // All of them are in the queue before the server takes the first.
-    for (const int socket : idle) {
-        pollfd connected{.fd = socket, .events = POLLOUT, .revents = 0};
-        ASSERT_EQ(::poll(&connected, 1, 10000), 1);
-    }
-    program.signal(SIGCONT);
 
-    const timeval patience{.tv_sec = 30, .tv_usec = 0};
-    ::setsockopt(complete, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
-    std::array<char, 64> answer{};
-    const ssize_t count = ::recv(complete, answer.data(), answer.size(), 0);
-    EXPECT_THAT(std::string(answer.data(), static_cast<std::size_t>(std::max<ssize_t>(count, 0))),
-                testing::StartsWith("HTTP/1.1 404"));
-    ::close(complete);
-    std::ranges::for_each(idle, ::close);
+    for (const bool completeFirst : {true, false}) {
+        SCOPED_TRACE(completeFirst ? "first" : "last");
+        program.signal(SIGSTOP);
+        // Stopped in all its threads.
+        while (io::readFile(status).value_or("").find(") T ") == std::string::npos) {
+            std::this_thread::yield();
+        }
+        const auto sendComplete = [port] {
+            const int socket = loopback::connectTo(port);
+            const std::string request = "GET /nothing HTTP/1.1\r\n\r\n";
+            ::send(socket, request.data(), request.size(), MSG_NOSIGNAL);
+            return socket;
+        };
+        const int complete = completeFirst ? sendComplete() : -1;
+        std::vector<int> idle;
+        for (int index = 0; index < 200; ++index) {
+            idle.push_back(loopback::connectTo(port, SOCK_NONBLOCK));
+        }
+        // All of them are in the queue before the server takes the first.
+        for (const int socket : idle) {
+            pollfd connected{.fd = socket, .events = POLLOUT, .revents = 0};
+            ASSERT_EQ(::poll(&connected, 1, 10000), 1);
+        }
+        const int answered = completeFirst ? complete : sendComplete();
+        program.signal(SIGCONT);
+
+        const timeval patience{.tv_sec = 30, .tv_usec = 0};
+        ::setsockopt(answered, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+        std::array<char, 64> answer{};
+        const ssize_t count = ::recv(answered, answer.data(), answer.size(), 0);
+        EXPECT_THAT(std::string(answer.data(), static_cast<std::size_t>(std::max<ssize_t>(count, 0))),
+                    testing::StartsWith("HTTP/1.1 404"));
+        ::close(answered);
+        std::ranges::for_each(idle, ::close);
+    }
 }
 
 TEST_F(ServerProgram, ServesItsContentUntilItsInputCloses) {
