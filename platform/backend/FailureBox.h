@@ -11,7 +11,7 @@ namespace backend {
 
 // Shows the line in a window of its own, with or without the game's, until the player closes it. Returns at once where
 // no window can open, as with no display. It needs nothing of the display but a place to draw: no fonts of its own, no
-// helper process.
+// other process.
 void showFailure(const std::string& title, const std::string& line);
 
 // The same with buttons of these labels, from the left. Answers the one that the player chose: Return chooses the
