@@ -6,9 +6,9 @@
 #include <system_error>
 
 #include <poll.h>
-#include <sys/eventfd.h>
-#include <sys/resource.h>
 #include <sys/socket.h>
+
+#include "http/Descriptors.h"
 
 namespace server {
 namespace {
@@ -16,22 +16,6 @@ namespace {
 // Past this many, the longest lingering is closed first; a quarter of the descriptors at most.
 constexpr std::size_t kFewestLingering = 16;
 constexpr std::size_t kMostLingering = 2048;
-
-std::size_t lingeringBound() {
-    rlimit limit{};
-    if (::getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) {
-        return kMostLingering;
-    }
-    return std::clamp<std::size_t>(limit.rlim_cur / 4, kFewestLingering, kMostLingering);
-}
-
-io::Descriptor wakeUp() {
-    io::Descriptor wake(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK));
-    if (!wake.isOpen()) {
-        throw std::system_error(errno, std::generic_category(), "cannot make an event");
-    }
-    return wake;
-}
 
 // Reads what has come and throws it away. False once the client has hung up or the connection has failed.
 bool empty(int socket) {
@@ -47,7 +31,7 @@ bool empty(int socket) {
 
 }  // namespace
 
-Closing::Closing() : wake_(wakeUp()) {
+Closing::Closing() : wake_(wakeUpEvent()) {
     thread_ = std::thread([this] { run(); });
 }
 
@@ -77,7 +61,7 @@ void Closing::close(io::Descriptor connection) {
 }
 
 void Closing::run() {
-    const std::size_t bound = lingeringBound();
+    const std::size_t bound = shareOfDescriptors(4, kFewestLingering, kMostLingering);
     std::vector<pollfd> watched;
     while (true) {
         Clock::time_point now = Clock::now();

@@ -10,9 +10,9 @@
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
-#include <sys/eventfd.h>
-#include <sys/resource.h>
 #include <sys/socket.h>
+
+#include "http/Descriptors.h"
 
 namespace server {
 namespace {
@@ -24,22 +24,6 @@ constexpr auto kAcceptPause = std::chrono::milliseconds(100);
 // Half of the descriptors go to connections still arriving; the rest serve the answers, the database and pictures.
 constexpr std::size_t kFewestArriving = 16;
 constexpr std::size_t kMostArriving = 4096;
-
-std::size_t arrivingBound() {
-    rlimit limit{};
-    if (::getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) {
-        return kMostArriving;
-    }
-    return std::clamp<std::size_t>(limit.rlim_cur / 2, kFewestArriving, kMostArriving);
-}
-
-io::Descriptor wakeUp() {
-    io::Descriptor wake(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK));
-    if (!wake.isOpen()) {
-        throw std::system_error(errno, std::generic_category(), "cannot make an event");
-    }
-    return wake;
-}
 
 // What fits in the socket's buffer goes; a client that leaves it full learns nothing more.
 void sendWhatFits(int socket, std::string_view text) {
@@ -57,8 +41,8 @@ Reception::Reception(int listener, Options options, Arrival arrival)
     : listener_(listener),
       options_(options),
       arrival_(std::move(arrival)),
-      maxArriving_(arrivingBound()),
-      wake_(wakeUp()) {
+      maxArriving_(shareOfDescriptors(2, kFewestArriving, kMostArriving)),
+      wake_(wakeUpEvent()) {
     // Taking every waiting connection in turn stops at an empty backlog instead of waiting on it.
     if (::fcntl(listener_, F_SETFL, ::fcntl(listener_, F_GETFL) | O_NONBLOCK) != 0) {
         throw std::system_error(errno, std::generic_category(), "cannot listen without waiting");
