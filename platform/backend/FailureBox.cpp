@@ -9,6 +9,7 @@
 #include <SDL_ttf.h>
 
 #include "backend/Sdl.h"
+#include "engine/core/Utf8.h"
 
 namespace backend {
 namespace {
@@ -44,18 +45,12 @@ constexpr SDL_Color kSunShade{0xC9, 0x93, 0x1C, 0xFF};
 constexpr SDL_Color kSkyShade{0x2E, 0x8C, 0xC0, 0xFF};
 constexpr SDL_Color kWhite{0xFF, 0xFF, 0xFF, 0xFF};
 
-bool startsACharacter(char byte) {
-    constexpr unsigned kContinuationMask = 0xC0;
-    constexpr unsigned kContinuation = 0x80;
-    return (static_cast<unsigned char>(byte) & kContinuationMask) != kContinuation;
-}
-
 // Where to cut a word wider than the line: after its last '/' that fits, else after its last character that fits, and
 // after one character at least.
 std::size_t cutOf(std::string_view word, int width, const WidthOf& widthOf) {
     std::size_t fits = 0;
     for (std::size_t end = 1; end <= word.size(); ++end) {
-        if (end < word.size() && !startsACharacter(word[end])) {
+        if (end < word.size() && engine::continuesCharacter(word[end])) {
             continue;
         }
         if (widthOf(word.substr(0, end)) > width) {

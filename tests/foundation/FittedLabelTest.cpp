@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Utf8.h"
 #include "engine/device/Device.h"
 #include "foundation/widgets/FittedLabel.h"
 #include "foundation/widgets/SystemLabel.h"
@@ -15,10 +16,6 @@ namespace {
 
 constexpr float kSize = 12;
 constexpr std::string_view kEllipsis = "...";
-
-bool continuesCharacter(char byte) {
-    return (static_cast<unsigned char>(byte) & 0xC0U) == 0x80U;
-}
 
 // The real text rasterizer, counting what it is given.
 class CountingText final : public TextRasterizer {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Utf8.h"
 #include "foundation/widgets/SystemLabel.h"
 
 using namespace engine;
@@ -15,10 +16,6 @@ constexpr float kSmallestScale = 0.75F;
 // More than any row has room for, and little enough to measure.
 constexpr std::size_t kMostBytes = 160;
 constexpr std::string_view kEllipsis = "...";
-
-bool continuesCharacter(char byte) {
-    return (static_cast<unsigned char>(byte) & 0xC0U) == 0x80U;
-}
 
 // No more than so many bytes of the text, in whole characters.
 std::string_view startOf(std::string_view text, std::size_t bytes) {

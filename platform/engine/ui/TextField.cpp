@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Utf8.h"
 #include "engine/device/Device.h"
 #include "engine/graphics/DrawList.h"
 #include "engine/ui/TextLabel.h"
@@ -14,14 +15,10 @@ constexpr float kCaretWidth = 1.5F;
 constexpr float kCaretPeriod = 1.0F;
 constexpr std::size_t kMostBytesShown = 96;
 
-bool continuesCodePoint(char byte) {
-    return (static_cast<unsigned char>(byte) & 0xC0U) == 0x80U;
-}
-
 // More than enough of the text's end to fill any field.
 std::string tail(const std::string& text) {
     std::size_t from = text.size() - std::min(text.size(), kMostBytesShown);
-    while (from < text.size() && continuesCodePoint(text[from])) {
+    while (from < text.size() && continuesCharacter(text[from])) {
         ++from;
     }
     return text.substr(from);
@@ -87,7 +84,7 @@ void TextField::backspace() {
         return;
     }
     std::size_t end = text().size() - 1;
-    while (end > 0 && continuesCodePoint(text()[end])) {
+    while (end > 0 && continuesCharacter(text()[end])) {
         --end;
     }
     setText(text().substr(0, end));
