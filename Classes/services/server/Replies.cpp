@@ -1,23 +1,11 @@
 #include "services/server/Replies.h"
 
-#include <cmath>
 #include <limits>
 
 #include "services/server/Kestrand.h"
 
 bool isOk(const JsonBox::Object& reply) {
     return reply["state"].getString() == "ok";
-}
-
-std::optional<int> positiveWholeNumber(const JsonBox::Value& value) {
-    if (!value.isNumeric()) {
-        return std::nullopt;
-    }
-    const double number = value.getDouble();
-    if (number < 1 || number > std::numeric_limits<int>::max() || number != std::trunc(number)) {
-        return std::nullopt;
-    }
-    return static_cast<int>(number);
 }
 
 std::optional<int> positiveSeconds(const JsonBox::Value& value) {
@@ -29,6 +17,11 @@ std::optional<int> positiveSeconds(const JsonBox::Value& value) {
         return std::nullopt;
     }
     return static_cast<int>(number);
+}
+
+std::optional<int> positiveWholeNumber(const JsonBox::Value& value) {
+    const std::optional<int> number = positiveSeconds(value);
+    return number && *number == value.getDouble() ? number : std::nullopt;
 }
 
 void writeLog(const std::string& category, const std::string& log) {
