@@ -67,10 +67,12 @@ void HeartRow::burstLast() {
 void HeartRow::refill(int now) {
     // A period cannot have begun later than now. Such a start was taken on a clock that was wrong, and would hold the
     // next heart back for as long as that clock was ahead.
-    if (saveData->getValue(savekey::kHeartBaseTime, now) > now) {
-        saveData->setKeyValue(savekey::kHeartBaseTime, now);
+    int base = saveData->getValue(savekey::kHeartBaseTime, now);
+    if (base > now) {
+        base = now;
+        saveData->setKeyValue(savekey::kHeartBaseTime, base);
     }
-    std::int64_t waited = std::int64_t{now} - saveData->getValue(savekey::kHeartBaseTime, now);
+    std::int64_t waited = std::int64_t{now} - base;
     if (waited >= kSecondsPerHeart && purse::hearts() < kFullHearts) {
         const SaveData::Transaction heartsForTime;
         grant(waited / kSecondsPerHeart);
