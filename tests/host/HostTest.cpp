@@ -76,10 +76,12 @@ public:
     }
 
     // Runs the script while a first copy of the game plays on the folder, with its server, and is stopped, so that
-    // nothing the script finds changed there can be its doing. The first copy is killed after the script. The Java
-    // machine starts and ends threads of its own as it goes, so one may be gone by the time its children are read.
+    // nothing the script finds changed there can be its doing. The first copy is killed after the script; what it said
+    // is shown only if it has gone before. The Java machine starts and ends threads of its own as it goes, so one may
+    // be gone by the time its children are read.
     Outcome beside(const std::string& script) {
-        return run("SDL_VIDEODRIVER=dummy " + game() + " 2>/dev/null & first=$!; folder='" + writableFolder() + "';" +
+        return run("said=$(mktemp); SDL_VIDEODRIVER=dummy " + game() + " 2>\"$said\" & first=$!; folder='" +
+                   writableFolder() + "';" +
                    R"(
             until [ -e "$folder/server.db" ] || ! kill -0 $first; do sleep 0.05; done
             server=$(cat /proc/$first/task/*/children 2>/dev/null)
@@ -88,8 +90,8 @@ public:
             )" + script +
                    R"(
             kill -CONT $first $server
-            kill -0 $first || echo "the first copy has gone"
-            kill -KILL $first)");
+            kill -0 $first || { echo "the first copy has gone, saying:"; cat "$said"; }
+            kill -KILL $first; rm -f "$said")");
     }
 };
 
