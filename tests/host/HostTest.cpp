@@ -75,15 +75,21 @@ public:
         }
     }
 
-    // Runs the script while a first copy of the game plays on the folder, with its server, and is stopped, so that
-    // nothing the script finds changed there can be its doing. The first copy is killed after the script; what it said
-    // is shown only if it has gone before. The Java machine starts and ends threads of its own as it goes, so one may
-    // be gone by the time its children are read.
+    // Runs the script while a first copy of the game plays on the folder, holding its lock, with its server, and is
+    // stopped, so that nothing the script finds changed there can be its doing. A server.db may be there before the
+    // first copy is, so only the system's table of locks tells that it has the folder. The first copy is killed after
+    // the script; what it said is shown only if it has gone before. The Java machine starts and ends threads of its own
+    // as it goes, so one may be gone by the time its children are read.
     Outcome beside(const std::string& script) {
         return run("said=$(mktemp); SDL_VIDEODRIVER=dummy " + game() + " 2>\"$said\" & first=$!; folder='" +
                    writableFolder() + "';" +
                    R"(
-            until [ -e "$folder/server.db" ] || ! kill -0 $first; do sleep 0.05; done
+            holdsTheFolder() {
+                lock=$(stat -c %i "$folder/lock" 2>/dev/null) &&
+                    awk -v pid=$first -v lock=$lock '$2 == "POSIX" && $5 == pid && $6 ~ ":" lock "$" { found = 1 }
+                        END { exit !found }' /proc/locks
+            }
+            until { [ -e "$folder/server.db" ] && holdsTheFolder; } || ! kill -0 $first; do sleep 0.05; done
             server=$(cat /proc/$first/task/*/children 2>/dev/null)
             kill -STOP $first $server
             inventory() (cd "$folder" && find . -exec stat -c '%n %F %s %a %Y %y' {} + | sort && find . -type f -exec md5sum {} +)
