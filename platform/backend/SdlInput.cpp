@@ -32,6 +32,16 @@ void handleText(const SDL_Event& event) {
     }
 }
 
+// A window that another one took the keyboard focus from gets it back from the window manager when it is clicked.
+// With no window manager, nothing gives it back, and the game would stay in the background for good: the click asks
+// for it, as the window manager would have given it.
+void askForTheFocus(Uint32 windowId) {
+    SDL_Window* const window = SDL_GetWindowFromID(windowId);
+    if (window && (SDL_GetWindowFlags(window) & SDL_WINDOW_INPUT_FOCUS) == 0) {
+        SDL_SetWindowInputFocus(window);
+    }
+}
+
 }  // namespace
 
 void SdlInput::handle(const SDL_Event& event) {
@@ -48,6 +58,8 @@ void SdlInput::handle(const SDL_Event& event) {
         case SDL_TEXTEDITING:
             return handleText(event);
         case SDL_MOUSEBUTTONDOWN:
+            askForTheFocus(event.button.windowID);
+            [[fallthrough]];
         case SDL_MOUSEBUTTONUP:
             if (event.button.button == SDL_BUTTON_LEFT) {
                 const bool pressed = event.button.state == SDL_PRESSED;

@@ -9,7 +9,8 @@
 namespace backend {
 
 // Turns a window's events into the engine's. The left mouse button and fingers are touches, Escape is the back key,
-// losing the focus is the background, and closing the window ends the application.
+// losing the focus is the background, a click on the window asks for the focus back, and closing the window ends the
+// application.
 class SdlInput final {
 public:
     void handle(const SDL_Event& event);

@@ -49,20 +49,23 @@ protected:
         ASSERT_EQ(fcntl(lock_, F_SETLK, &whole), 0);
     }
 
-    void start(const std::string& name, const std::string& data) {
+    void start(const std::string& name, const std::string& data, engine::PixelSize screen = kScreen) {
         game_.reset();
         display_.reset();
         folder_ = scratch_.path() + name + '/';
         std::filesystem::create_directory(folder_);
-        display_.emplace(folder_, kScreen);
-        // The class is the one that ./play gives the game's window.
-        game_.emplace(
-            "cd '" + scratch_.path() +
-            "'; unset WAYLAND_DISPLAY SDL_VIDEODRIVER JAVA_TOOL_OPTIONS; export SDL_VIDEO_X11_WMCLASS=arvendal"
-            " SDL_AUDIODRIVER=dummy DISPLAY=" +
-            display_->name() + "; exec '" SOURCE_DIRECTORY "/build/release/java' -Darvendal.data='" + data +
-            "' -jar '" SOURCE_DIRECTORY "/build/release/arvendal-host.jar' >'" + folder_ + "output' 2>'" + folder_ +
-            "errors'");
+        display_.emplace(folder_, screen);
+        game_.emplace(play(data, folder_));
+    }
+
+    // The class is the one that ./play gives the game's window. What the game says goes to files with that beginning.
+    std::string play(const std::string& data, const std::string& said) const {
+        return "cd '" + scratch_.path() +
+               "'; unset WAYLAND_DISPLAY SDL_VIDEODRIVER JAVA_TOOL_OPTIONS; export SDL_VIDEO_X11_WMCLASS=arvendal"
+               " SDL_AUDIODRIVER=dummy DISPLAY=" +
+               display_->name() + "; exec '" SOURCE_DIRECTORY "/build/release/java' -Darvendal.data='" + data +
+               "' -jar '" SOURCE_DIRECTORY "/build/release/arvendal-host.jar' >'" + said + "output' 2>'" + said +
+               "errors'";
     }
 
     // Waits for the box itself, alone on the screen: the game's own window may open and close first.
@@ -162,6 +165,36 @@ TEST_F(StartFailure, LeavesNothingBehindWhenTheHostIsKilledWhileItsBoxShows) {
     EXPECT_EQ(game_->status(), 128 + SIGKILL);
     EXPECT_FALSE(game_->hasSurvivors());
     EXPECT_TRUE(eventually([&] { return display_->windows(kBox).empty(); }));
+}
+
+// The second copy's box takes the keyboard's focus from the first copy's window, and where there is no window manager,
+// nothing gives it back: the player's click on the first copy asks for it, and the first copy plays on.
+TEST_F(StartFailure, LeavesTheFirstCopyToPlayOnWhenASecondCopysBoxIsClosed) {
+    // The sign-up form's OK button, and its flag, which opens the flags to pick from.
+    constexpr engine::Vec2 kOk{394, 69};
+    constexpr engine::Vec2 kFlag{190, 50};
+    start("first-copy", "shared", {960, 640});
+    ASSERT_TRUE(eventually([&] { return display_->shows("miniconfig_ok.png", kOk) || game_->status(); }));
+    ASSERT_FALSE(game_->status()) << contentOf("errors");
+
+    const std::string second = scratch_.path() + "second-";
+    Process secondCopy(play("shared", second));
+    ASSERT_TRUE(eventually([&] { return display_->windows(kBox).size() == 1 || secondCopy.status(); }));
+    const std::string box = display_->windows(kBox).front();
+    EXPECT_TRUE(eventually([&] {
+        std::ignore = display_->tryXdotool("key --window " + box + " Return");
+        return secondCopy.status().has_value();
+    }));
+    EXPECT_EQ(secondCopy.status(), 1);
+    EXPECT_EQ(io::readFile(second + "errors"),
+              "arvendal: the game already runs on the data folder " + scratch_.path() + "shared\n");
+
+    const auto picksAFlag = [&] {
+        display_->click(kFlag);
+        return !display_->shows("miniconfig_ok.png", kOk) || game_->status();
+    };
+    EXPECT_TRUE(eventually(picksAFlag));
+    EXPECT_FALSE(game_->status()) << contentOf("errors");
 }
 
 }  // namespace
