@@ -81,11 +81,11 @@ protected:
         return boxes.front();
     }
 
-    // The box may not listen yet when a key first comes, so the key comes again until the game has ended.
-    void pressUntilTheEnd(const std::string& key, const std::string& box) {
+    // The box may not listen yet when a key first comes, so the key comes again until the copy that shows it has ended.
+    void pressUntilTheEnd(const std::string& key, const std::string& box, Process& copy) {
         const auto hasEnded = [&] {
             std::ignore = display_->tryXdotool("key --window " + box + ' ' + key);
-            return game_->status().has_value();
+            return copy.status().has_value();
         };
         if (!eventually(hasEnded)) {
             throw std::runtime_error("the box did not close on " + key);
@@ -148,7 +148,7 @@ TEST_F(StartFailure, ShowsItsLineInABoxThatFitsTheScreenAndEndsWhenThePlayerClos
             eventually([&] { return boxShows(kNavy, place) && boxShows(kWhite, place) && boxShows(kSun, place); }));
         screenshot("start-failure-" + std::string(c.name));
 
-        pressUntilTheEnd(c.key, box);
+        pressUntilTheEnd(c.key, box, *game_);
         EXPECT_EQ(game_->status(), 1);
         EXPECT_EQ(contentOf("output"), "");
         EXPECT_EQ(contentOf("errors"), "arvendal: " + c.line + "\n");
@@ -179,12 +179,10 @@ TEST_F(StartFailure, LeavesTheFirstCopyToPlayOnWhenASecondCopysBoxIsClosed) {
 
     const std::string second = scratch_.path() + "second-";
     Process secondCopy(play("shared", second));
-    ASSERT_TRUE(eventually([&] { return display_->windows(kBox).size() == 1 || secondCopy.status(); }));
-    const std::string box = display_->windows(kBox).front();
-    EXPECT_TRUE(eventually([&] {
-        std::ignore = display_->tryXdotool("key --window " + box + " Return");
-        return secondCopy.status().has_value();
-    }));
+    std::vector<std::string> boxes;
+    ASSERT_TRUE(eventually([&] { return (boxes = display_->windows(kBox)).size() == 1 || secondCopy.status(); }));
+    ASSERT_EQ(boxes.size(), 1U) << io::readFile(second + "errors").value_or("");
+    pressUntilTheEnd("Return", boxes.front(), secondCopy);
     EXPECT_EQ(secondCopy.status(), 1);
     EXPECT_EQ(io::readFile(second + "errors"),
               "arvendal: the game already runs on the data folder " + scratch_.path() + "shared\n");
