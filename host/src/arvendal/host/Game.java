@@ -63,10 +63,8 @@ final class Game implements AutoCloseable {
     @Override
     public void close() {
         if (!ended) {
-            ended = true;
             try {
-                Renderer.nativeClose();
-                Renderer.nativeSaveBeforeQuitting();
+                end();
             } catch (HostException alsoFailed) {
                 Main.warn(alsoFailed.getMessage());
             }
