@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -77,11 +78,12 @@ std::string markedName(const std::string& path, std::string_view mark, int numbe
 
 }  // namespace
 
-std::optional<std::string> readFile(const std::string& path) {
+std::optional<std::string> readFile(const std::string& path, std::size_t maxBytes) {
     // Without O_NONBLOCK, opening a named pipe waits for a writer.
     const Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
     struct stat status {};
-    if (!file.isOpen() || ::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode)) {
+    if (!file.isOpen() || ::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode) ||
+        static_cast<std::uintmax_t>(status.st_size) > maxBytes) {
         return std::nullopt;
     }
     std::string content;
@@ -89,6 +91,10 @@ std::optional<std::string> readFile(const std::string& path) {
     while (const ssize_t count = ::read(file.get(), chunk.data(), chunk.size())) {
         if (count > 0) {
             content.append(chunk.data(), static_cast<std::size_t>(count));
+            // It may have grown since.
+            if (content.size() > maxBytes) {
+                return std::nullopt;
+            }
         } else if (errno != EINTR) {
             return std::nullopt;
         }

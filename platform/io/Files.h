@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,9 +13,10 @@ namespace io {
 // but not a power cut.
 enum class Sync { No, Yes };
 
-// The whole of a regular file, or nothing when the path holds anything else or the file cannot be read. Never waits,
-// not even on a named pipe that nobody writes to.
-std::optional<std::string> readFile(const std::string& path);
+// The whole of a regular file, or nothing when the path holds anything else, the file is longer than the limit or it
+// cannot be read. Never waits, not even on a named pipe that nobody writes to.
+std::optional<std::string> readFile(const std::string& path,
+                                    std::size_t maxBytes = std::numeric_limits<std::size_t>::max());
 
 // What became of a write: true when it went through, and otherwise the system's reason.
 struct Written {

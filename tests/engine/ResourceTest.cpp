@@ -202,6 +202,12 @@ TEST_F(Defaults, SetADamagedFileAsideWhenLoadedAndKeepOneWhoseMemberOfTheWrongTy
         EXPECT_EQ(UserDefaults().text("nick"), "Ann");
     }
 
+    // Far larger than any settings can be: set aside unread.
+    writeAsset("defaults.json", "{\"nick\": \"" + std::string(std::size_t{2} << 20U, 'n') + "\"}");
+    EXPECT_EQ(UserDefaults().text("nick"), "");
+    EXPECT_THAT(takeErrors(),
+                ElementsAre("cannot read " + writableFolder() + "defaults.json; kept it as defaults.json.damaged4"));
+
     const std::string wrongTypes = R"({"KESTRAND_AUID": {"id": 12}, "nick": "Ann", "seen": "yes"})";
     writeAsset("defaults.json", wrongTypes);
     UserDefaults defaults;

@@ -153,6 +153,19 @@ TEST_F(SaveStore, SetsEachDamagedFileAsideWhenLoadedAndSaysWhereItWent) {
     EXPECT_EQ(files().size(), cases.size() + 1);
 }
 
+// Reading it whole would stall the start and take as much memory, so even a file that would read as a store is set
+// aside unread.
+TEST_F(SaveStore, SetsAsideUnreadAFileFarLargerThanAnySave) {
+    constexpr std::size_t kFarTooLarge = std::size_t{17} << 20U;
+    const std::string store = JsonBox::Value(JsonBox::Object{{stringEnc("gold"), stringEnc("9")},
+                                                             {"padding", std::string(kFarTooLarge, 'A')}})
+                                  .toString();
+    startWithFile(store);
+    EXPECT_THAT(takeErrors(), ElementsAre("cannot read " + writableFolder() + "RVDATA; kept it as RVDATA.damaged"));
+    EXPECT_EQ(contentOf("RVDATA.damaged"), store);
+    EXPECT_EQ(saveData->getValue("gold", 5), 5);
+}
+
 TEST_F(SaveStore, SetsAsideWhatCannotBeReadButNotAMissingOrEmptyFile) {
     EXPECT_THAT(takeDiagnostics(), ElementsAre("read fail: " + writableFolder() + "RVDATA"));
     saveData->setKeyValue("gold", 1);

@@ -2,6 +2,8 @@ package arvendal.host;
 
 import com.google.gson.JsonParser;
 import com.vorbek.lib.FBConnectorBase;
+import java.io.IOException;
+import java.nio.file.Files;
 import java.nio.file.Path;
 import java.util.List;
 import java.util.Objects;
@@ -18,6 +20,7 @@ final class HostChecks {
                 case "network" -> network(new DataFolder(folder));
                 case "facts" -> facts(new DataFolder(folder));
                 case "device-id" -> deviceId(new DataFolder(folder));
+                case "keep-id" -> keepId(folder);
                 case "udid" -> System.out.print(new FBConnectorBase(new DataFolder(folder), SocialNetwork.none())
                         .getUDID());
                 case "start" -> start(folder, false);
@@ -26,7 +29,7 @@ final class HostChecks {
                 case "writes" -> writes(new DataFolder(folder));
                 default -> throw new AssertionError("no such check");
             }
-        } catch (AssertionError | RuntimeException | LinkageError failure) {
+        } catch (AssertionError | IOException | RuntimeException | LinkageError failure) {
             failure.printStackTrace();
             System.exit(1);
         }
@@ -120,6 +123,25 @@ final class HostChecks {
     /** Reads the device id back, or makes one anew. */
     private static void deviceId(DataFolder folder) {
         expect(true, new FBConnectorBase(folder, SocialNetwork.none()).getUDID().matches("[0-9a-f-]{36}"));
+    }
+
+    /** The id is written whenever its file is missing, as when the folder went and came back, but never over another. */
+    private static void keepId(Path data) throws IOException {
+        DataFolder folder = new DataFolder(data);
+        Files.delete(data);
+        FBConnectorBase activity = new FBConnectorBase(folder, SocialNetwork.none());
+        expect("No such file or directory", activity.keepFiles());
+        expect("No such file or directory", activity.keepFiles());
+        Files.createDirectory(data);
+        expect("", activity.keepFiles());
+        expect(activity.getUDID(), folder.read("device-id"));
+
+        Files.delete(data.resolve("device-id"));
+        expect("", activity.keepFiles());
+        expect(activity.getUDID(), folder.read("device-id"));
+        folder.write("device-id", "an id of the player's own");
+        expect("", activity.keepFiles());
+        expect("an id of the player's own", folder.read("device-id"));
     }
 
     /** Each file twice over, as the social network writes its file at each change. */

@@ -392,6 +392,12 @@ TEST_F(Host, KeepsADeviceIdThatCannotBeReadAndLeavesNoDraftOnAFullDisk) {
     EXPECT_THAT(files, testing::UnorderedElementsAre("device-id.damaged", "device-id.damaged2"));
 }
 
+// Told once, and tried again whenever the game asks, which it does every few seconds until the id is written.
+TEST_F(Host, WritesTheDeviceIdOnceItsFolderTakesIt) {
+    EXPECT_EQ(check("keep-id"),
+              "arvendal: cannot write " + writableFolder() + "device-id: No such file or directory\n");
+}
+
 TEST_F(Host, StartsWithNamedPipesInPlaceOfItsFilesAndSetsThemAside) {
     const std::string folder = writableFolder();
     for (const char* file : {"RVDATA", "defaults.json", "device-id"}) {

@@ -22,6 +22,7 @@ constexpr auto kMethods = std::to_array<_jmethodID>({
     {"getUDID", "()S"},
     {"getUDID", "(S)S"},
     {"getDeviceInfo", "()S"},
+    {"keepFiles", "()S"},
     {"getUTF8String", "(S)S"},
     {"getPrice", "(S)S"},
     {"buyItem", "(SI)V"},

@@ -24,6 +24,7 @@ ScriptedJava::ScriptedJava() : vm_(std::make_unique<FakeVm>()) {
     returns("getPrice", "");
     returns("getUDID", kDeviceId);
     returns("getDeviceInfo", kDeviceInfo);
+    returns("keepFiles", "");
     jni::setJavaVM(vm_.get());
 }
 

@@ -12,6 +12,10 @@
 
 namespace {
 
+// A save holds a few dozen members and two for each friend: well under a megabyte for a few thousand friends. Nothing
+// far larger can be one, and reading it would only stall the start.
+constexpr std::size_t kMostSaveBytes = std::size_t{16} << 20U;
+
 std::string storePath() {
     return engine::device().writableDirectory + "RVDATA";
 }
@@ -35,6 +39,7 @@ SaveData* SaveData::sharedObject() {
 void SaveData::createJSON() {
     io::removeDrafts(storePath());
     document_ = JsonBox::parse(readF());
+    fileHeldIt_ = document_.isObject();
     fileIsDamaged_ = !document_.isObject() && io::hasContent(storePath()) && !engine::setAsideUnreadable(storePath());
 }
 
@@ -65,6 +70,12 @@ std::error_code SaveData::whyUnsaved() const {
     return saved_ ? std::error_code() : engine::lastFailureOf(storePath());
 }
 
+void SaveData::checkFile() {
+    if (saved_ && fileHeldIt_ && !io::hasContent(storePath())) {
+        save();
+    }
+}
+
 bool SaveData::saveAgain() {
     if (!saved_) {
         save();
@@ -82,6 +93,7 @@ void SaveData::save() {
     }
     fileIsDamaged_ = false;
     saved_ = testF(document_.toString(/*indent=*/true));
+    fileHeldIt_ = fileHeldIt_ || saved_;
 }
 
 bool testF(std::string_view text) {
@@ -91,7 +103,7 @@ bool testF(std::string_view text) {
 }
 
 std::string readF() {
-    const std::optional<std::string> content = io::readFile(storePath());
+    const std::optional<std::string> content = io::readFile(storePath(), kMostSaveBytes);
     if (!content) {
         engine::log("read fail: " + storePath());
         return {};

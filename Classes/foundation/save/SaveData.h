@@ -37,6 +37,8 @@ public:
     std::error_code whyUnsaved() const;
     // Writes again what the file has not taken. Answers whether all is saved now.
     bool saveAgain();
+    // Writes the file again when it has gone, as it does when its folder is removed and made anew.
+    void checkFile();
 
 private:
     std::string storedText(std::string_view key);
@@ -46,6 +48,8 @@ private:
     // The file holds something that could not be loaded, and may be all that is left of a player's progress.
     bool fileIsDamaged_ = false;
     bool saved_ = true;
+    // The file has held the store in this run, so that a file gone since has been lost.
+    bool fileHeldIt_ = false;
     int openTransactions_ = 0;
 };
 

@@ -43,6 +43,10 @@ std::string JNIRelper::callJava_getDeviceInfo() const {
     return callJava_getUDID();
 }
 
+std::string JNIRelper::callJava_keepFiles() const {
+    return activity_.callForText("keepFiles").value_or("");
+}
+
 void JNIRelper::callJava_otherApp(const std::string& storeLink) const {
     activity_.call("otherApp", {storeLink});
 }

@@ -23,6 +23,9 @@ public:
     std::string callJava_getPrice(const std::string& productId) const;
     std::string callJava_getUDID() const;
     std::string callJava_getDeviceInfo() const;
+    // Writes what the Java side keeps on the disk for the game, and answers the system's words for why one of its files
+    // still is not written there, or the empty text.
+    std::string callJava_keepFiles() const;
 
     // False when the store could not be asked, so that no answer will come. This form has no target that could
     // withdraw it: a purchase has to be credited even when its shop is gone.

@@ -7,8 +7,9 @@
 
 #include "engine/scene/Node.h"
 
-// Looks after the progress that the disk has not taken. The player is told once in a run, and the game writes it again
-// every few seconds, so that it reaches the disk soon after room comes back, with nothing more played.
+// Looks after the progress, and the account, that the disk has not taken. The player is told once in a run, and the
+// game writes them again every few seconds, so that they reach the disk soon after room comes back, with nothing more
+// played.
 class ProgressKeeper final {
 public:
     static ProgressKeeper& get();
@@ -24,6 +25,7 @@ public:
 
 private:
     void tell();
+    void closeAlert();
 
     // Set while something is unsaved.
     std::optional<std::int64_t> nextTry_;

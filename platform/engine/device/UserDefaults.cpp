@@ -10,6 +10,10 @@
 namespace engine {
 namespace {
 
+// A handful of short texts and flags. Nothing far larger can be the settings, and reading it would only stall the
+// start.
+constexpr std::size_t kMostBytes = std::size_t{1} << 20U;
+
 std::string path() {
     return device().writableDirectory + "defaults.json";
 }
@@ -49,6 +53,31 @@ void UserDefaults::setFlag(const std::string& key, bool flag) {
     write(key, flag, Old::Replaced);
 }
 
+bool UserDefaults::isSaved() {
+    const std::scoped_lock lock(mutex_);
+    return !unsaved_;
+}
+
+std::error_code UserDefaults::whyUnsaved() {
+    const std::scoped_lock lock(mutex_);
+    return unsaved_ ? lastFailureOf(path()) : std::error_code();
+}
+
+bool UserDefaults::saveAgain() {
+    const std::scoped_lock lock(mutex_);
+    if (unsaved_) {
+        save();
+    }
+    return !unsaved_;
+}
+
+void UserDefaults::checkFile() {
+    const std::scoped_lock lock(mutex_);
+    if (!unsaved_ && fileHeldThem_ && !io::hasContent(path())) {
+        save();
+    }
+}
+
 JsonBox::Value UserDefaults::read(const std::string& key) {
     const std::scoped_lock lock(mutex_);
     return std::as_const(document())[key];
@@ -80,13 +109,15 @@ void UserDefaults::save() {
     const io::Written written = io::replaceFile(path(), document().toString(true), io::Sync::Yes);
     noteWrite(path(), written);
     unsaved_ = !written;
+    fileHeldThem_ = fileHeldThem_ || !unsaved_;
 }
 
 JsonBox::Value& UserDefaults::document() {
     if (!document_) {
         io::removeDrafts(path());
-        const std::optional<std::string> text = io::readFile(path());
+        const std::optional<std::string> text = io::readFile(path(), kMostBytes);
         document_ = JsonBox::parse(text.value_or("{}"));
+        fileHeldThem_ = text && document_->isObject() && io::hasContent(path());
         fileIsDamaged_ = (!text || !document_->isObject()) && io::hasContent(path()) && !setAsideUnreadable(path());
     }
     return *document_;

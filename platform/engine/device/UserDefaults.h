@@ -3,6 +3,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <system_error>
 
 #include "json/JsonBox.h"
 
@@ -28,6 +29,15 @@ public:
     void setText(const std::string& key, const std::string& text, Old old = Old::Replaced);
     void setFlag(const std::string& key, bool flag);
 
+    // Whether every change has reached the file. While not, the settings are all held here.
+    bool isSaved();
+    // The reason that the last write failed for; none while all is saved.
+    std::error_code whyUnsaved();
+    // Writes again what the file has not taken. Answers whether all is saved now.
+    bool saveAgain();
+    // Writes the file again when it has gone, as it does when its folder is removed and made anew.
+    void checkFile();
+
 private:
     JsonBox::Value read(const std::string& key);
     void write(const std::string& key, const JsonBox::Value& value, Old old);
@@ -41,6 +51,8 @@ private:
     // The file holds something that the next write loses, and is copied first. Names what, for the line that says so.
     std::string fileKeeps_;
     bool unsaved_ = false;
+    // The file has held the settings in this run, so that a file gone since has been lost.
+    bool fileHeldThem_ = false;
 };
 
 }  // namespace engine

@@ -1,14 +1,21 @@
+#include <filesystem>
 #include <optional>
 
+#include "engine/device/UserDefaults.h"
 #include "engine/scene/Director.h"
 #include "fixture/GameTest.h"
+#include "foundation/save/NSDefault.h"
+#include "io/Files.h"
+#include "json/JsonBox.h"
 #include "shell/app/ProgressKeeper.h"
 #include "shell/state/GameCodes.h"
 #include "shell/state/Purse.h"
 #include "support/FullDisk.h"
 
 using engine::Director;
+using testing::Contains;
 using testing::ElementsAre;
+using testing::IsEmpty;
 using testing::SizeIs;
 
 namespace {
@@ -26,7 +33,17 @@ protected:
         return english("diskfull") + ' ' + text;
     }
 
-    std::string failure() const { return "file failure: " + writableFolder() + "RVDATA: File too large"; }
+    std::string failure(const std::string& file = "RVDATA") const {
+        return "file failure: " + writableFolder() + file + ": File too large";
+    }
+
+    std::string storedAccount() const {
+        return JsonBox::parse(io::readFile(writableFolder() + "defaults.json").value_or(""))["KESTRAND_AUID"]
+            .getString();
+    }
+
+    static bool quitAtOnce(const std::string& /*line*/) { return false; }
+    static bool neverAsked(const std::string& line) { throw std::logic_error("asked: " + line); }
 
     // Charges a heart as the disk fills, past the tutorial.
     void startAFullRound() {
@@ -97,6 +114,59 @@ TEST_F(UnsavedProgress, IsTriedOnceMoreOnQuittingAndThenForAsLongAsThePlayerAsks
     EXPECT_EQ(storedInt(savekey::kHearts, purse::kFullHearts), purse::kFullHearts - 1);
     EXPECT_TRUE(
         ProgressKeeper::get().saveBeforeQuitting([](const std::string&) -> bool { throw std::logic_error("asked"); }));
+}
+
+// The account that the server gives a new player is as much theirs as their progress, and is kept in the same way.
+TEST_F(UnsavedProgress, KeepsTheAccountAsTheProgressIsAndClosesTheAlertOnceAllIsOnTheDisk) {
+    NSDefault::setUserName("Ingrid");
+    disk_.emplace(0);
+    launch();
+    const auto account = [] { return engine::UserDefaults::get().text("KESTRAND_AUID"); };
+    ASSERT_TRUE(runUntilArrived([&] { return !account().empty(); }));
+    ASSERT_TRUE(runUntil([&] { return screen::reads(told("savefail")); }, 2));
+    EXPECT_THAT(takeErrors(), ElementsAre(failure("defaults.json")));
+    EXPECT_FALSE(ProgressKeeper::get().saveBeforeQuitting(quitAtOnce));
+    std::ignore = takeErrors();
+
+    disk_.reset();
+    wait(2.5F);
+    EXPECT_EQ(storedAccount(), account());
+    EXPECT_THAT(screen::sprites("alert.png"), IsEmpty()) << "the alert stayed after all was saved";
+    EXPECT_TRUE(ProgressKeeper::get().saveBeforeQuitting(neverAsked));
+}
+
+// A desktop's Java side keeps the device's id in the same folder.
+TEST_F(UnsavedProgress, WaitsForTheFilesOfTheJavaSideAndSaysWhyTheyAreNotWritten) {
+    java().returns("keepFiles", "No space left on device");
+    openHub();
+    ASSERT_TRUE(runUntil([&] { return screen::reads(told("savefail")); }, 2));
+    const std::size_t asked = java().calls("keepFiles").size();
+    wait(4.5F);
+    EXPECT_EQ(java().calls("keepFiles").size(), asked + 2) << "not asked again every two seconds";
+    EXPECT_FALSE(ProgressKeeper::get().saveBeforeQuitting(quitAtOnce));
+    EXPECT_THAT(takeErrors(), ElementsAre(told("savequit")));
+
+    java().returns("keepFiles", "");
+    wait(2.5F);
+    EXPECT_THAT(screen::sprites("alert.png"), IsEmpty());
+    EXPECT_TRUE(ProgressKeeper::get().saveBeforeQuitting(neverAsked));
+}
+
+// Nothing fails while the folder is gone if nothing changes, so the game looks at its files as it ends.
+TEST_F(UnsavedProgress, WritesAgainAsTheGameEndsTheFilesThatWentWithTheirFolder) {
+    openHub();
+    const std::string account = storedAccount();
+    ASSERT_FALSE(account.empty());
+    const int gold = storedInt(savekey::kGold);
+    const std::filesystem::path folder = writableFolder();
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directory(folder);
+    const std::size_t asked = java().calls("keepFiles").size();
+
+    EXPECT_TRUE(ProgressKeeper::get().saveBeforeQuitting(neverAsked));
+    EXPECT_EQ(storedAccount(), account);
+    EXPECT_EQ(storedInt(savekey::kGold), gold);
+    EXPECT_EQ(java().calls("keepFiles").size(), asked + 1);
 }
 
 }  // namespace

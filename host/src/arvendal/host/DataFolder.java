@@ -9,6 +9,7 @@ import java.nio.file.AccessDeniedException;
 import java.nio.file.FileSystemException;
 import java.nio.file.Files;
 import java.nio.file.LinkOption;
+import java.nio.file.NoSuchFileException;
 import java.nio.file.Path;
 import java.nio.file.StandardCopyOption;
 import java.nio.file.StandardOpenOption;
@@ -23,6 +24,7 @@ import java.util.Optional;
  */
 public final class DataFolder {
     private static final String DAMAGED_MARK = ".damaged";
+    private static final String REASON_MARK = ": ";
     /** Far more than any file that the host keeps here. */
     private static final int MAX_READ_BYTES = 1 << 20;
 
@@ -104,10 +106,7 @@ public final class DataFolder {
             flushFolder();
             return true;
         } catch (IOException failure) {
-            String reason = reasonOf(failure);
-            if (!reason.equals(failures.put(name, reason))) {
-                Main.warn("cannot write " + path.resolve(name) + reason);
-            }
+            failed(name, "cannot write " + path.resolve(name), failure);
             try {
                 Files.deleteIfExists(draft);
             } catch (IOException alsoFailed) {
@@ -144,11 +143,26 @@ public final class DataFolder {
                 aside = path.resolve(name + DAMAGED_MARK + number);
             }
             Files.move(file, aside);
+            failures.remove(name);
             Main.warn("cannot read " + file + "; kept it as " + aside.getFileName());
             return true;
         } catch (IOException failure) {
-            Main.warn("cannot set aside " + file + reasonOf(failure));
+            failed(name, "cannot set aside " + file, failure);
             return false;
+        }
+    }
+
+    /** The system's words for why the file could not be written or set aside last, or the empty text once it was. */
+    String failureOf(String name) {
+        String reason = failures.getOrDefault(name, "");
+        return reason.startsWith(REASON_MARK) ? reason.substring(REASON_MARK.length()) : reason;
+    }
+
+    /** Says what failed, once for each file and reason, however often it is tried. */
+    private void failed(String name, String what, IOException failure) {
+        String reason = reasonOf(failure);
+        if (!reason.equals(failures.put(name, reason))) {
+            Main.warn(what + reason);
         }
     }
 
@@ -157,9 +171,14 @@ public final class DataFolder {
                 || (Files.isRegularFile(file, LinkOption.NOFOLLOW_LINKS) && Files.size(file) == 0);
     }
 
-    /** The system's word for what went wrong, such as that the disk is full. */
+    /** The system's word for what went wrong, such as that the disk is full, after a colon. */
     static String reasonOf(IOException failure) {
         String reason = failure instanceof FileSystemException onFile ? onFile.getReason() : failure.getMessage();
-        return reason == null ? "" : ": " + reason;
+        if (failure instanceof AccessDeniedException && reason == null) {
+            reason = "Permission denied";
+        } else if (failure instanceof NoSuchFileException && reason == null) {
+            reason = "No such file or directory";
+        }
+        return reason == null ? "" : REASON_MARK + reason;
     }
 }

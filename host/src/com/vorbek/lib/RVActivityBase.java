@@ -13,7 +13,7 @@ import java.util.Queue;
 public abstract class RVActivityBase {
     private final Queue<Runnable> answers = new ArrayDeque<>();
     private final Map<String, String> texts = Resources.texts();
-    private final String deviceId;
+    private final DeviceId deviceId;
 
     RVActivityBase(DataFolder folder) {
         deviceId = DeviceId.of(folder);
@@ -35,11 +35,19 @@ public abstract class RVActivityBase {
     }
 
     public String getUDID() {
-        return deviceId;
+        return deviceId.id();
     }
 
     public String getUDID(String ignored) {
-        return deviceId;
+        return deviceId.id();
+    }
+
+    /**
+     * Writes the files that the host keeps for the game, where the disk did not take them or they have gone since.
+     * Answers the system's words for why one still is not on the disk, or the empty text.
+     */
+    public String keepFiles() {
+        return deviceId.keep();
     }
 
     /** The one method that the library also calls from its transfer threads. */
