@@ -26,6 +26,9 @@ public:
     bool isOpen() const { return number_ >= 0; }
     int get() const { return number_; }
 
+    // Leaves the descriptor open, and answers it.
+    int release() { return std::exchange(number_, -1); }
+
     // Some file systems report a full disk only here.
     bool close() { return isOpen() && ::close(std::exchange(number_, -1)) == 0; }
 

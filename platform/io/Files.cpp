@@ -9,6 +9,7 @@
 #include <utility>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -163,6 +164,24 @@ std::optional<std::string> keepCopy(const std::string& path, std::string_view ma
     }
     ::unlink(draft->c_str());
     return kept;
+}
+
+Hold holdFolder(const std::string& path) {
+    Descriptor folder(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!folder.isOpen()) {
+        return Hold::Unsupported;
+    }
+    while (::flock(folder.get(), LOCK_EX | LOCK_NB) != 0) {
+        if (errno == EWOULDBLOCK) {
+            return Hold::HeldByAnother;
+        }
+        if (errno != EINTR) {
+            return Hold::Unsupported;
+        }
+    }
+    // The system lets go of it as the process ends, however it ends.
+    static_cast<void>(folder.release());
+    return Hold::Held;
 }
 
 }  // namespace io

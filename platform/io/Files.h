@@ -42,4 +42,11 @@ std::optional<std::string> setAside(const std::string& path, std::string_view ma
 // no file, or nothing, with errno telling why, when the copy could not be made.
 std::optional<std::string> keepCopy(const std::string& path, std::string_view mark);
 
+// What became of an attempt to hold a folder for one process alone.
+enum class Hold { Held = 0, HeldByAnother = 1, Unsupported = 2 };
+
+// Holds the folder until the process ends, whatever becomes of the files in it, or says that another process holds it.
+// Some file systems cannot hold a folder; the descriptor is not handed down to programs that the process starts.
+Hold holdFolder(const std::string& path);
+
 }  // namespace io

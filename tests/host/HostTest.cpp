@@ -143,6 +143,7 @@ TEST(Setup, SaysWhatToRunAsRootWhenThereIsNoSudo) {
 TEST(Library, ExportsItsJniEntryPointsAndNothingElse) {
     EXPECT_EQ(run("LC_ALL=C " NM_PROGRAM " -D --defined-only -j libarvendal.so").output,
               "JNI_OnLoad\n"
+              "Java_arvendal_host_FolderLock_nativeHoldFolder\n"
               "Java_arvendal_host_Renderer_nativeClose\n"
               "Java_arvendal_host_Renderer_nativeFrame\n"
               "Java_arvendal_host_Renderer_nativeInit\n"
@@ -190,6 +191,22 @@ TEST_F(Host, LetsOneCopyPlayOnADataFolderWhileASecondEndsAtOnceAndChangesNothing
     // The lock went with the first copy, which was killed; the demonstration has a folder, and a lock, of its own.
     expectSilentCheck("start");
     EXPECT_EQ(beside(checkCommand("start-demo") + " && echo 'played beside'").output, "played beside\n");
+}
+
+// The lock file can be removed while a copy plays, or be something that cannot be locked; the folder is held too.
+TEST_F(Host, KeepsASecondCopyOffWhenTheLockFileHasGoneOrIsNoFile) {
+    const std::string refusal = "arvendal: the game already runs on the data folder " +
+                                fs::path(writableFolder()).parent_path().string() + "\nthe second ended with 1\n";
+    const auto [status, output] =
+        beside("rm \"$folder/lock\"; timeout 60 " + game() + R"sh(; echo "the second ended with $?"
+        mkdir "$folder/lock"; timeout 60 )sh" +
+               game() + R"sh(; echo "the second ended with $?")sh");
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(output, refusal + refusal);
+
+    EXPECT_EQ(check("start"), "arvendal: cannot read " + writableFolder() + "lock; kept it as lock.damaged\n");
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(writableFolder() + "lock")));
+    EXPECT_TRUE(fs::is_directory(writableFolder() + "lock.damaged"));
 }
 
 TEST_F(Host, ReadsADeviceIdAsEditorsLeaveItButSetsAsideWhatNoIdCouldBe) {

@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Director.h"
 #include "foundation/text/RV_Util.h"
+#include "io/Files.h"
 #include "jni/Guarded.h"
 #include "jni/Strings.h"
 #include "services/Endpoints.h"
@@ -108,5 +109,12 @@ JNIEXPORT jboolean Java_arvendal_host_Renderer_nativeSaveBeforeQuitting(JNIEnv* 
     jni::guarded(
         *env, [&] { saved = ProgressKeeper::get().saveBeforeQuitting(askToTryAgain); }, kHostException);
     return saved ? JNI_TRUE : JNI_FALSE;
+}
+
+JNIEXPORT jint Java_arvendal_host_FolderLock_nativeHoldFolder(JNIEnv* env, jclass /*caller*/, jstring folder) {
+    auto hold = io::Hold::Unsupported;
+    jni::guarded(
+        *env, [&] { hold = io::holdFolder(jni::fromJava(*env, folder)); }, kHostException);
+    return static_cast<jint>(hold);
 }
 }

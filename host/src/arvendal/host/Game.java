@@ -19,6 +19,7 @@ final class Game implements AutoCloseable {
     /** An empty server address starts a local server. */
     Game(Path data, String serverUrl, boolean demo) {
         DataFolder folder = new DataFolder(demo ? data.resolve("demo") : data);
+        System.load(BuildSettings.LIBRARY);
         lock = FolderLock.take(folder);
         try {
             activity = new FBConnectorBase(folder, demo ? SocialNetwork.ofSamples(folder) : SocialNetwork.none());
@@ -29,7 +30,6 @@ final class Game implements AutoCloseable {
         localServer = serverUrl.isEmpty() ? LocalServer.launch(folder, demo) : null;
         boolean opened = false;
         try {
-            System.load(BuildSettings.LIBRARY);
             Renderer.nativeOpen(folder.path().toString(), SURFACE_WIDTH, SURFACE_HEIGHT);
             opened = true;
             // The server has had until now to come up.
