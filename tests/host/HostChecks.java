@@ -7,6 +7,7 @@ import java.nio.file.Files;
 import java.nio.file.Path;
 import java.util.List;
 import java.util.Objects;
+import java.util.concurrent.TimeUnit;
 
 /** The Java half of HostTest.cpp. Takes a check's name and a folder, and is silent when all is well. */
 final class HostChecks {
@@ -21,6 +22,7 @@ final class HostChecks {
                 case "facts" -> facts(new DataFolder(folder));
                 case "device-id" -> deviceId(new DataFolder(folder));
                 case "keep-id" -> keepId(folder);
+                case "keep-id-playing" -> keepIdWhilePlaying(folder);
                 case "udid" -> System.out.print(new FBConnectorBase(new DataFolder(folder), SocialNetwork.none())
                         .getUDID());
                 case "start" -> start(folder, false);
@@ -142,6 +144,25 @@ final class HostChecks {
         folder.write("device-id", "an id of the player's own");
         expect("", activity.keepFiles());
         expect("an id of the player's own", folder.read("device-id"));
+    }
+
+    /** The game asks for the id to be written again while it plays, until it is. */
+    private static void keepIdWhilePlaying(Path data) throws IOException {
+        Path inTheWay = Files.createDirectories(data.resolve("device-id.new").resolve("in the way"));
+        try (Game game = new Game(data, "", false)) {
+            for (int frame = 0; frame < 10; ++frame) {
+                expect(true, game.frame());
+            }
+            expect(false, Files.exists(data.resolve("device-id")));
+            Files.delete(inTheWay);
+            String id = ((FBConnectorBase) FBConnectorBase.getActivity()).getUDID();
+            DataFolder folder = new DataFolder(data);
+            final long patience = System.nanoTime() + TimeUnit.SECONDS.toNanos(30);
+            while (!folder.read("device-id").equals(id)) {
+                expect(true, game.frame());
+                expect(true, System.nanoTime() < patience);
+            }
+        }
     }
 
     /** Each file twice over, as the social network writes its file at each change. */

@@ -415,6 +415,11 @@ TEST_F(Host, WritesTheDeviceIdOnceItsFolderTakesIt) {
               "arvendal: cannot write " + writableFolder() + "device-id: No such file or directory\n");
 }
 
+TEST_F(Host, HasTheDeviceIdWrittenByTheGameAsSoonAsTheFolderTakesIt) {
+    EXPECT_THAT(check("keep-id-playing"),
+                testing::StartsWith("arvendal: cannot write " + writableFolder() + "device-id"));
+}
+
 TEST_F(Host, StartsWithNamedPipesInPlaceOfItsFilesAndSetsThemAside) {
     const std::string folder = writableFolder();
     for (const char* file : {"RVDATA", "defaults.json", "device-id"}) {
