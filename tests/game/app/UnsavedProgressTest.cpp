@@ -124,7 +124,8 @@ TEST_F(UnsavedProgress, KeepsTheAccountAsTheProgressIsAndClosesTheAlertOnceAllIs
     const auto account = [] { return engine::UserDefaults::get().text("KESTRAND_AUID"); };
     ASSERT_TRUE(runUntilArrived([&] { return !account().empty(); }));
     ASSERT_TRUE(runUntil([&] { return screen::reads(told("savefail")); }, 2));
-    EXPECT_THAT(takeErrors(), ElementsAre(failure("defaults.json")));
+    // The hub may have saved progress too by then.
+    EXPECT_THAT(takeErrors(), Contains(failure("defaults.json")));
     EXPECT_FALSE(ProgressKeeper::get().saveBeforeQuitting(quitAtOnce));
     std::ignore = takeErrors();
 
