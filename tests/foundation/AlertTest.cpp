@@ -1,4 +1,5 @@
 #include "foundation/widgets/DisableTouch.h"
+#include "foundation/widgets/FittedLabel.h"
 #include "foundation/widgets/PriorityMenu.h"
 #include "foundation/widgets/RVCoverLayer.h"
 #include "foundation/widgets/RVModalAlert.h"
@@ -41,6 +42,40 @@ TEST_F(Alerts, OnlyAButtonClosesAnAlertAndRunsOnlyItsOwnCallback) {
     EXPECT_THAT(screen::texts(), IsEmpty());
     tap(kSceneButton);
     EXPECT_THAT(pressed, ElementsAre("no", "scene"));
+}
+
+// A data folder may lie deep, as on a stick. Its end tells the player most.
+TEST_F(Alerts, AFolderOfAnyLengthGivesWayInItsMiddleSoThatTheMessageStandsAboveTheButton) {
+    const auto saying = [](std::string_view folder) {
+        return "The folder cannot be written. Your progress cannot be saved in " + std::string(folder) +
+               ". The game keeps trying.";
+    };
+    std::string deep = "/home/zoe";
+    while (deep.size() < 4000) {
+        deep += "/Arvendal Sports Festival";
+    }
+    struct Case {
+        std::string folder;
+        bool shortened;
+    };
+    for (const auto& [folder, shortened] : {Case{"/home/zoe", false},
+                                            Case{"/home/zoe/run/media/zoe/USB-STICK-32GB/Games/Arvendal Sports "
+                                                 "Festival/save",
+                                                 true},
+                                            Case{deep + "/save", true}}) {
+        const std::string shown =
+            shortenedInTheMiddle(folder, [&](auto place) { return fitsInAnAlert(saying(place)); });
+        EXPECT_EQ(shown != folder, shortened) << shown;
+        EXPECT_TRUE(shown.starts_with("/home/")) << shown;
+        EXPECT_TRUE(shown.ends_with(shortened ? " Festival/save" : "/zoe")) << shown;
+
+        Node* alert = RVModalAlert("", saying(shown), {button("OK")});
+        step();
+        const Rect message = screen::boundsOf(*screen::label(saying(shown)));
+        const Rect button = screen::boundsOf(*screen::sprite("dialogbutton.png"));
+        EXPECT_GE(message.y, button.y + button.height) << shown;
+        alert->removeFromParent();
+    }
 }
 
 TEST_F(Alerts, TheNewestAlertTakesEveryTouch) {

@@ -16,6 +16,9 @@ constexpr float kSmallestScale = 0.75F;
 // More than any row has room for, and little enough to measure.
 constexpr std::size_t kMostBytes = 160;
 constexpr std::string_view kEllipsis = "...";
+constexpr std::string_view kMiddleEllipsis = "…";
+// Of the characters kept in a text shortened in its middle, the start keeps one in so many.
+constexpr std::size_t kStartShare = 3;
 
 // No more than so many bytes of the text, in whole characters.
 std::string_view startOf(std::string_view text, std::size_t bytes) {
@@ -72,6 +75,32 @@ TextLabel* shortenedLabel(std::string_view text, float size, Color color, float 
     }
     label->setText(line.substr(0, ends[fitting]) + std::string(kEllipsis));
     return label;
+}
+
+std::string shortenedInTheMiddle(std::string_view text, const std::function<bool(std::string_view)>& fits) {
+    if (fits(text)) {
+        return std::string(text);
+    }
+    const std::vector<std::size_t> ends = characterEnds(text);
+    const std::size_t characters = ends.size() - 1;
+    const auto keeping = [&](std::size_t count) {
+        const std::size_t start = count / kStartShare;
+        const std::size_t end = characters - (count - start);
+        return std::string(text.substr(0, ends[start])) + std::string(kMiddleEllipsis) +
+               std::string(text.substr(ends[end]));
+    };
+    // The most characters that still fit around the ellipsis, by halving.
+    std::size_t fitting = 0;
+    std::size_t tooMany = std::min(characters, kMostBytes);
+    while (tooMany - fitting > 1) {
+        const std::size_t count = std::midpoint(fitting, tooMany);
+        if (fits(keeping(count))) {
+            fitting = count;
+        } else {
+            tooMany = count;
+        }
+    }
+    return keeping(fitting);
 }
 
 TextLabel* fittedLabel(std::string_view text, float size, Color color, float width) {

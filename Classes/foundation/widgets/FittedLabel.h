@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <string>
 #include <string_view>
 
 #include "engine/ui/TextLabel.h"
@@ -14,3 +16,7 @@ engine::TextLabel* fittedLabel(std::string_view text, float size, engine::Color 
 
 // Scales the node down when it is wider than that.
 void shrinkToWidth(engine::Node& node, float width);
+
+// The text with as much of its middle given way to "…" as it takes for it to fit, keeping more of its end than of its
+// start, as the end of a folder's path tells most. Only the two ends of a long text are ever tried.
+std::string shortenedInTheMiddle(std::string_view text, const std::function<bool(std::string_view)>& fits);

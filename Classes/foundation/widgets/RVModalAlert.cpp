@@ -1,5 +1,7 @@
 #include "foundation/widgets/RVModalAlert.h"
 
+#include <algorithm>
+
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 #include "foundation/text/RVLog.h"
@@ -22,6 +24,10 @@ constexpr float kButtonRowY = 30;
 void hang(Node& panel, Node* label, float top) {
     label->setAnchor({0.5F, 1});
     panel.addChild(label, {panel.size().width / 2, top});
+}
+
+TextLabel* messageLabel(std::string_view message) {
+    return systemLabel(message, kFontSize, kWhite, kMessageBox);
 }
 
 Sprite* buttonFace(std::string_view text) {
@@ -58,9 +64,25 @@ Node* RVModalAlert(std::string_view title, std::string_view message, const std::
     auto* cover = scene->addChild(RVCoverLayer::node(), kCoverPlace, kFrontmost);
     auto* panel = cover->addChild(create<Sprite>("alert.png"), Director::get().windowSize().centre(), kFrontmost);
     hang(*panel, systemLabel(title, kFontSize), panel->size().height - kTitleMargin);
-    hang(*panel, systemLabel(message, kFontSize, kWhite, kMessageBox), kMessageTop);
+    hang(*panel, messageLabel(message), kMessageTop);
     panel->addChild(buttonRow(*cover, buttons), {panel->size().width / 2, kButtonRowY}, kFrontmost);
     return cover;
+}
+
+bool fitsInAnAlert(std::string_view message) {
+    // The buttons stand on their row by their middle.
+    const float room = kMessageTop - kButtonRowY - create<Sprite>("dialogbutton.png")->size().height / 2;
+    if (messageLabel(message)->size().height > room) {
+        return false;
+    }
+    for (std::size_t start = 0; start < message.size();) {
+        const std::size_t end = std::min(message.find(' ', start), message.size());
+        if (systemLabel(message.substr(start, end - start), kFontSize)->size().width > kMessageBox.width) {
+            return false;
+        }
+        start = end + 1;
+    }
+    return true;
 }
 
 void showMessage(std::string_view message, std::string buttonText) {

@@ -31,5 +31,8 @@ struct AlertButton {
 // scene. Answers the dialog, or null when there is no scene to show it on.
 engine::Node* RVModalAlert(std::string_view title, std::string_view message, const std::vector<AlertButton>& buttons);
 
+// Whether the message has room in an alert, above its buttons, with no word wider than a line.
+bool fitsInAnAlert(std::string_view message);
+
 // An alert with no title and one button.
 void showMessage(std::string_view message, std::string buttonText = "OK");

@@ -12,6 +12,7 @@
 #include "engine/device/UserDefaults.h"
 #include "engine/scene/Director.h"
 #include "foundation/save/SaveData.h"
+#include "foundation/widgets/FittedLabel.h"
 #include "foundation/widgets/RVModalAlert.h"
 #include "services/java/HostFiles.h"
 #include "services/java/ML.h"
@@ -105,13 +106,24 @@ std::string reason(std::error_code error) {
 }
 
 // The text's "%s" names the data folder.
-std::string saying(const std::string& key) {
+std::string saying(const std::string& key, std::string_view place) {
     constexpr std::string_view kPlaceholder = "%s";
     std::string text = ML::key(key);
-    if (const std::size_t place = text.find(kPlaceholder); place != std::string::npos) {
-        text.replace(place, kPlaceholder.size(), folder());
+    if (const std::size_t at = text.find(kPlaceholder); at != std::string::npos) {
+        text.replace(at, kPlaceholder.size(), place);
     }
     return reason(whyUnsaved()) + ' ' + text;
+}
+
+std::string saying(const std::string& key) {
+    return saying(key, folder());
+}
+
+// A folder too long for the alert gives way in its middle, as far as it must.
+std::string alertSaying(const std::string& key) {
+    const std::string place = shortenedInTheMiddle(
+        folder(), [&](std::string_view shortened) { return fitsInAnAlert(saying(key, shortened)); });
+    return saying(key, place);
 }
 
 }  // namespace
@@ -174,5 +186,5 @@ void ProgressKeeper::tell() {
     if (playInfo->runningGame && !engine::Director::get().isPaused()) {
         playInfo->runningGame->PAUSE();
     }
-    alert_ = RVModalAlert("", saying("savefail"), {{"OK", nullptr, [this] { seen_ = true; }}});
+    alert_ = RVModalAlert("", alertSaying("savefail"), {{"OK", nullptr, [this] { seen_ = true; }}});
 }
