@@ -27,15 +27,17 @@ HouseAd::~HouseAd() {
     kestrand->removeCommand(this);
 }
 
-// A picture larger than the screen would take the close button on its corner off it, and leave the player no way
-// past the advertisement but through it. It is shrunk to leave room for the whole button.
+// The close button stands on the picture's corner by its middle. A picture that comes within half a button of the
+// screen's edges would take part of it off the screen, and leave the player no sure way past the advertisement but
+// through it, so it is shrunk to leave room for the whole button.
 float HouseAd::scaleFor(Size picture) {
     const Size screen = Director::get().windowSize();
-    if (picture.width <= screen.width && picture.height <= screen.height) {
+    const Size button = TextureCache::get().load(kCloseButton)->size();
+    const Size room{screen.width - button.width, screen.height - button.height};
+    if (picture.width <= room.width && picture.height <= room.height) {
         return 1;
     }
-    const Size button = TextureCache::get().load(kCloseButton)->size();
-    return std::min((screen.width - button.width) / picture.width, (screen.height - button.height) / picture.height);
+    return std::min(room.width / picture.width, room.height / picture.height);
 }
 
 void HouseAd::setAd(Node* normal, Node* pressed, const std::string& storeLink, const std::string& adId) {

@@ -54,20 +54,18 @@ TEST_F(Notices, AnAdvertisementCoversTheHubUntilItIsClosed) {
     EXPECT_TRUE(isInView<Option>());
 }
 
-TEST_F(Notices, AnAdvertisementLargerThanTheScreenIsShrunkIntoItAndClosesWithItsButton) {
+TEST_F(Notices, AnAdvertisementIsShrunkAsFarAsItsWholeCloseButtonNeedsAndClosesWithIt) {
     constexpr Color kInk{40, 120, 200, 255};
     constexpr Rect kScreen{0, 0, 480, 320};
     struct Case {
         std::string name;
         PixelSize sent;
         Size shown;
-        bool wholeButton;
     };
-    const std::vector<Case> cases{{"ordinary", {600, 400}, {300, 200}, true},
-                                  {"screen", {960, 640}, {480, 320}, false},
-                                  {"reported", {1000, 700}, {405.7F, 284}, true},
-                                  {"wide", {4096, 600}, {444, 65}, true},
-                                  {"huge", {4096, 4096}, {284, 284}, true}};
+    // The close button on the picture's corner is 36 points square.
+    const std::vector<Case> cases{{"ordinary", {600, 400}, {300, 200}}, {"near-the-edge", {920, 400}, {444, 193}},
+                                  {"screen", {960, 640}, {426, 284}},   {"reported", {1000, 700}, {405.7F, 284}},
+                                  {"wide", {4096, 600}, {444, 65}},     {"huge", {4096, 4096}, {284, 284}}};
     JsonBox::Array ads;
     for (const Case& c : cases) {
         servePicture(c.name + ".png", c.sent, kInk);
@@ -98,11 +96,10 @@ TEST_F(Notices, AnAdvertisementLargerThanTheScreenIsShrunkIntoItAndClosesWithIts
         EXPECT_LE(face->texture()->image().height, std::lround(c.shown.height * kPixelsPerPoint)) << c.name;
 
         const Rect button = screen::boundsOf(*screen::sprite("cancel_down.png"));
-        EXPECT_EQ(kScreen.contains({button.x + button.width, button.y + button.height}), c.wholeButton) << c.name;
-        // The middle of the part of the button that is on the screen.
-        const Vec2 onScreen{(button.x + std::min(button.x + button.width, kScreen.width)) / 2,
-                            (button.y + std::min(button.y + button.height, kScreen.height)) / 2};
-        tap(onScreen);
+        EXPECT_TRUE(kScreen.contains({button.x, button.y}) &&
+                    kScreen.contains({button.x + button.width, button.y + button.height}))
+            << c.name;
+        tap(button.centre());
         step();
         EXPECT_FALSE(showsAd()) << c.name;
     }
