@@ -217,12 +217,13 @@ private:
     }
 
     std::optional<std::size_t> choiceIn(const SDL_Event& event) const {
+        constexpr std::size_t kFirst = 0;
         const std::size_t last = buttons_.size() - 1;
         switch (event.type) {
             case SDL_QUIT:
-                return last;
+                return kFirst;
             case SDL_WINDOWEVENT:
-                return event.window.event == SDL_WINDOWEVENT_CLOSE ? std::optional(last) : std::nullopt;
+                return event.window.event == SDL_WINDOWEVENT_CLOSE ? std::optional(kFirst) : std::nullopt;
             // On the release, as the button, so that the whole stroke goes to the box and none of it to what lies
             // below.
             case SDL_KEYUP:
@@ -230,9 +231,8 @@ private:
                     case SDLK_RETURN:
                     case SDLK_KP_ENTER:
                     case SDLK_SPACE:
-                        return 0;
                     case SDLK_ESCAPE:
-                        return last;
+                        return kFirst;
                     default:
                         return std::nullopt;
                 }

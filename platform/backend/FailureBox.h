@@ -14,8 +14,9 @@ namespace backend {
 // other process.
 void showFailure(const std::string& title, const std::string& line);
 
-// The same with buttons of these labels, from the left. Answers the one that the player chose: Return chooses the
-// first, and Escape or closing the box the last. Nothing where no window can open.
+// The same with buttons of these labels, from the left, the first being the one that loses nothing. Answers the one
+// that the player chose: Return, Escape and closing the box choose the first, so that the keys that a player presses by
+// habit never choose another. Nothing where no window can open.
 std::optional<std::size_t> askInABox(const std::string& title, const std::string& line,
                                      const std::vector<std::string>& buttons);
 

@@ -1,5 +1,7 @@
+#include <chrono>
 #include <cstdlib>
 #include <optional>
+#include <thread>
 
 #include "backend/Pictures.h"
 #include "desktop/VirtualDisplay.h"
@@ -24,6 +26,7 @@ constexpr Vec2 kMusicSwitch{223, 132};
 constexpr Rect kScreen{0, 0, 480, 320};
 // The box's buttons.
 constexpr Color kSun{0xFF, 0xC9, 0x3C};
+constexpr Color kSky{0x5B, 0xC0, 0xF0};
 constexpr const char* kGameWindow = "^arvendal$";
 constexpr const char* kBox = "^arvendal-failure$";
 
@@ -66,6 +69,39 @@ protected:
             std::ignore = backend::writePng(display_.snapshot(), std::string(folder) + "/unsaved-progress-box.png");
         }
         return boxes.front();
+    }
+
+    // The box's second button lies to the right of its sunny first one, on the same row.
+    void clickTheSecondButton() {
+        const Image seen = display_.snapshot();
+        const auto is = [&](Color color, int x, int y) {
+            const Color pixel = seen.at(x, y);
+            return pixel.r == color.r && pixel.g == color.g && pixel.b == color.b;
+        };
+        int top = seen.height;
+        int bottom = -1;
+        int right = -1;
+        for (int y = 0; y < seen.height; ++y) {
+            for (int x = 0; x < seen.width; ++x) {
+                if (is(kSun, x, y)) {
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                    right = std::max(right, x);
+                }
+            }
+        }
+        ASSERT_GE(bottom, 0) << "no first button";
+        const int row = (top + bottom) / 2;
+        int start = right + 1;
+        while (start < seen.width && !is(kSky, start, row)) {
+            ++start;
+        }
+        int end = start;
+        while (end < seen.width && is(kSky, end, row)) {
+            ++end;
+        }
+        ASSERT_LT(start, seen.width) << "no second button";
+        display_.xdotool("mousemove " + std::to_string((start + end) / 2) + ' ' + std::to_string(row) + " click 1");
     }
 
     void pressUntilTheEnd(const std::string& key, const std::string& box) {
@@ -131,9 +167,17 @@ TEST_F(UnsavedProgress, IsWrittenAsTheGameEndsOnceThePlayerHasFreedRoomAndAskedT
     EXPECT_EQ(storedMusic(), 0);
 }
 
+// The back key quits the game when pressed twice, and a third press by habit must not throw the progress away.
 TEST_F(UnsavedProgress, IsLostOnlyWhenThePlayerQuitsAnywayAndThenTheGameEndsAsAFailure) {
     switchOffTheMusicAndQuit();
-    pressUntilTheEnd("Escape", awaitTheBox());
+    display_.xdotool("key --window " + awaitTheBox() + " Escape");
+    // Had it quit, it would have ended by then.
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    EXPECT_FALSE(game_->status().has_value());
+    std::ignore = awaitTheBox();
+
+    clickTheSecondButton();
+    require([&] { return false; }, "the end of the game");
     EXPECT_EQ(game_->status(), 1);
     ASSERT_TRUE(eventually([&] { return !game_->hasSurvivors(); }));
     EXPECT_EQ(storedMusic(), 1);
