@@ -144,6 +144,14 @@ final class HostChecks {
         folder.write("device-id", "an id of the player's own");
         expect("", activity.keepFiles());
         expect("an id of the player's own", folder.read("device-id"));
+
+        // The game tells the player of what was set aside, once.
+        expect("", activity.setAsideFiles());
+        folder.write("device-id", "\u0000");
+        expect("", activity.keepFiles());
+        expect(activity.getUDID(), folder.read("device-id"));
+        expect("device-id\tdevice-id.damaged\n", activity.setAsideFiles());
+        expect("", activity.setAsideFiles());
     }
 
     /** The game asks for the id to be written again while it plays, until it is. */

@@ -411,8 +411,9 @@ TEST_F(Host, KeepsADeviceIdThatCannotBeReadAndLeavesNoDraftOnAFullDisk) {
 
 // Told once, and tried again whenever the game asks, which it does every few seconds until the id is written.
 TEST_F(Host, WritesTheDeviceIdOnceItsFolderTakesIt) {
-    EXPECT_EQ(check("keep-id"),
-              "arvendal: cannot write " + writableFolder() + "device-id: No such file or directory\n");
+    EXPECT_EQ(check("keep-id"), "arvendal: cannot write " + writableFolder() +
+                                    "device-id: No such file or directory\narvendal: cannot read " + writableFolder() +
+                                    "device-id; kept it as device-id.damaged\n");
 }
 
 TEST_F(Host, HasTheDeviceIdWrittenByTheGameAsSoonAsTheFolderTakesIt) {

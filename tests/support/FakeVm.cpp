@@ -23,6 +23,7 @@ constexpr auto kMethods = std::to_array<_jmethodID>({
     {"getUDID", "(S)S"},
     {"getDeviceInfo", "()S"},
     {"keepFiles", "()S"},
+    {"setAsideFiles", "()S"},
     {"getUTF8String", "(S)S"},
     {"getPrice", "(S)S"},
     {"buyItem", "(SI)V"},

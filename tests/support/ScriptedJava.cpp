@@ -25,6 +25,7 @@ ScriptedJava::ScriptedJava() : vm_(std::make_unique<FakeVm>()) {
     returns("getUDID", kDeviceId);
     returns("getDeviceInfo", kDeviceInfo);
     returns("keepFiles", "");
+    returns("setAsideFiles", "");
     jni::setJavaVM(vm_.get());
 }
 

@@ -47,6 +47,10 @@ std::string JNIRelper::callJava_keepFiles() const {
     return activity_.callForText("keepFiles").value_or("");
 }
 
+std::string JNIRelper::callJava_setAsideFiles() const {
+    return activity_.callForText("setAsideFiles").value_or("");
+}
+
 void JNIRelper::callJava_otherApp(const std::string& storeLink) const {
     activity_.call("otherApp", {storeLink});
 }

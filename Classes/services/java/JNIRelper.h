@@ -26,6 +26,9 @@ public:
     // Writes what the Java side keeps on the disk for the game, and answers the system's words for why one of its files
     // still is not written there, or the empty text.
     std::string callJava_keepFiles() const;
+    // The files that the Java side could not read and set aside since it was last asked, a line each: the file's
+    // name, a tab and the name it is kept under.
+    std::string callJava_setAsideFiles() const;
 
     // False when the store could not be asked, so that no answer will come. This form has no target that could
     // withdraw it: a purchase has to be credited even when its shop is gone.

@@ -12,6 +12,7 @@
 #include "foundation/sound/RVSoundEngine.h"
 #include "foundation/text/RVLog.h"
 #include "services/facebook/FBConnector.h"
+#include "shell/app/KeptFilesNotice.h"
 #include "shell/app/ProgressKeeper.h"
 #include "shell/hub/IntroHead.h"
 #include "shell/navigation/HubEntry.h"
@@ -98,6 +99,7 @@ void GameApplication::enteredForeground() {
 
 void GameApplication::tick() {
     ProgressKeeper::get().tick();
+    KeptFilesNotice::get().tick();
 }
 
 bool GameApplication::hasWorkInBackground() const {

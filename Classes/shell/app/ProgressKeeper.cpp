@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
-#include <cstdlib>
 #include <string_view>
 
 #include "engine/core/Immortal.h"
@@ -12,10 +11,10 @@
 #include "engine/device/UserDefaults.h"
 #include "engine/scene/Director.h"
 #include "foundation/save/SaveData.h"
-#include "foundation/widgets/FittedLabel.h"
 #include "foundation/widgets/RVModalAlert.h"
 #include "services/java/HostFiles.h"
 #include "services/java/ML.h"
+#include "shell/app/PlayerFolder.h"
 #include "shell/state/CommonGame.h"
 #include "shell/state/GameSystem.h"
 
@@ -71,21 +70,6 @@ std::error_code whyUnsaved() {
     return {};
 }
 
-// As the player knows it: their home folder as "~".
-std::string folder() {
-    std::string path = engine::device().writableDirectory;
-    while (path.size() > 1 && path.ends_with('/')) {
-        path.pop_back();
-    }
-    const char* home = std::getenv("HOME");
-    const std::string_view homePath = home ? std::string_view(home) : std::string_view();
-    if (homePath.size() > 1 && path.starts_with(homePath) && path.size() > homePath.size() &&
-        path[homePath.size()] == '/') {
-        path.replace(0, homePath.size(), "~");
-    }
-    return path;
-}
-
 bool isFull(std::error_code error) {
     return error.value() == ENOSPC || error.value() == EDQUOT || error.value() == EFBIG;
 }
@@ -116,14 +100,7 @@ std::string saying(const std::string& key, std::string_view place) {
 }
 
 std::string saying(const std::string& key) {
-    return saying(key, folder());
-}
-
-// A folder too long for the alert gives way in its middle, as far as it must.
-std::string alertSaying(const std::string& key) {
-    const std::string place = shortenedInTheMiddle(
-        folder(), [&](std::string_view shortened) { return fitsInAnAlert(saying(key, shortened)); });
-    return saying(key, place);
+    return saying(key, playerFolder());
 }
 
 }  // namespace
@@ -186,5 +163,6 @@ void ProgressKeeper::tell() {
     if (playInfo->runningGame && !engine::Director::get().isPaused()) {
         playInfo->runningGame->PAUSE();
     }
-    alert_ = RVModalAlert("", alertSaying("savefail"), {{"OK", nullptr, [this] { seen_ = true; }}});
+    alert_ = RVModalAlert("", fittedToAnAlert([](std::string_view folder) { return saying("savefail", folder); }),
+                          {{"OK", nullptr, [this] { seen_ = true; }}});
 }

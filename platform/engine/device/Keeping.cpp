@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <map>
 #include <mutex>
+#include <utility>
 
 #include "engine/core/Immortal.h"
 #include "engine/core/Log.h"
@@ -14,10 +15,11 @@ namespace {
 constexpr std::string_view kDamagedMark = ".damaged";
 constexpr std::string_view kKeptMark = ".kept";
 
-// The reason that each file failed for last, as long as it fails.
+// The reason that each file failed for last, as long as it fails, and what was kept that nobody has asked for yet.
 struct Failures {
     std::mutex mutex;
     std::map<std::string, std::error_code, std::less<>> byFile;
+    std::vector<KeptFile> kept;
 };
 
 Failures& failures() {
@@ -27,6 +29,11 @@ Failures& failures() {
 
 std::string nameOf(const std::string& path) {
     return std::filesystem::path(path).filename();
+}
+
+void keep(const std::string& path, const std::string& keptAs, KeptFile::Why why) {
+    const std::scoped_lock lock(failures().mutex);
+    failures().kept.push_back({.path = path, .keptAs = nameOf(keptAs), .why = why});
 }
 
 // The first failure for each reason is said; the same one again would only bury it.
@@ -53,6 +60,7 @@ bool setAsideUnreadable(const std::string& path) {
     }
     if (!keptAs->empty()) {
         logError("cannot read " + path + "; kept it as " + nameOf(*keptAs));
+        keep(path, *keptAs, KeptFile::Why::Unreadable);
     }
     return true;
 }
@@ -65,6 +73,7 @@ bool keepBeforeChange(const std::string& path, std::string_view what) {
     }
     if (!keptAs->empty()) {
         logError("kept " + path + " as " + nameOf(*keptAs) + " before its " + std::string(what) + " changes");
+        keep(path, *keptAs, KeptFile::Why::Changing);
     }
     return true;
 }
@@ -77,6 +86,11 @@ std::error_code lastFailureOf(const std::string& path) {
     const std::scoped_lock lock(failures().mutex);
     const auto known = failures().byFile.find(path);
     return known == failures().byFile.end() ? std::error_code() : known->second;
+}
+
+std::vector<KeptFile> takeKeptFiles() {
+    const std::scoped_lock lock(failures().mutex);
+    return std::exchange(failures().kept, {});
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <vector>
 
 #include "io/Files.h"
 
@@ -24,5 +25,17 @@ void noteWrite(const std::string& path, const io::Written& written);
 
 // Why the last write or setting aside of the file failed, as long as it fails; none once it has gone through.
 std::error_code lastFailureOf(const std::string& path);
+
+// A file that was set aside because it could not be read, or copied before a change lost what it held.
+struct KeptFile {
+    enum class Why { Unreadable, Changing };
+    std::string path;
+    // The name it is kept under, beside it.
+    std::string keptAs;
+    Why why = Why::Unreadable;
+};
+
+// What has been set aside or copied since this was last asked, in that order.
+std::vector<KeptFile> takeKeptFiles();
 
 }  // namespace engine

@@ -31,6 +31,8 @@ public final class DataFolder {
     private final Path path;
     /** Why each file that cannot be written failed last, so that the same failure is not said at every attempt. */
     private final Map<String, String> failures = new HashMap<>();
+    /** The name that each file set aside went to, until someone asks. */
+    private final Map<String, String> setAside = new HashMap<>();
 
     DataFolder(Path path) {
         this.path = path.toAbsolutePath();
@@ -144,12 +146,18 @@ public final class DataFolder {
             }
             Files.move(file, aside);
             failures.remove(name);
+            setAside.put(name, aside.getFileName().toString());
             Main.warn("cannot read " + file + "; kept it as " + aside.getFileName());
             return true;
         } catch (IOException failure) {
             failed(name, "cannot set aside " + file, failure);
             return false;
         }
+    }
+
+    /** The name that the file was last set aside under, once, if it was. */
+    public Optional<String> takeSetAside(String name) {
+        return Optional.ofNullable(setAside.remove(name));
     }
 
     /** The system's words for why the file could not be written or set aside last, or the empty text once it was. */

@@ -9,7 +9,7 @@ import java.util.UUID;
  * kept like the save: one that the disk did not take, or that has gone since, is written again whenever the game asks.
  */
 public final class DeviceId {
-    private static final String FILE = "device-id";
+    public static final String FILE = "device-id";
     /** The host writes 36 characters. This leaves room for what an editor adds, and for no text that is not an id. */
     private static final int MAX_BYTES = 256;
     private static final String BYTE_ORDER_MARK = "\uFEFF";

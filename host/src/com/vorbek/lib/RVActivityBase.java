@@ -13,9 +13,11 @@ import java.util.Queue;
 public abstract class RVActivityBase {
     private final Queue<Runnable> answers = new ArrayDeque<>();
     private final Map<String, String> texts = Resources.texts();
+    private final DataFolder folder;
     private final DeviceId deviceId;
 
     RVActivityBase(DataFolder folder) {
+        this.folder = folder;
         deviceId = DeviceId.of(folder);
     }
 
@@ -48,6 +50,14 @@ public abstract class RVActivityBase {
      */
     public String keepFiles() {
         return deviceId.keep();
+    }
+
+    /**
+     * The files of the player's that the host could not read and set aside since it was last asked, a line each: the
+     * file's name, a tab, and the name it is kept under.
+     */
+    public String setAsideFiles() {
+        return folder.takeSetAside(DeviceId.FILE).map(keptAs -> DeviceId.FILE + "\t" + keptAs + "\n").orElse("");
     }
 
     /** The one method that the library also calls from its transfer threads. */

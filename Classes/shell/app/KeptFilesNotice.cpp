@@ -1,0 +1,96 @@
+#include "shell/app/KeptFilesNotice.h"
+
+#include <filesystem>
+#include <sstream>
+#include <string_view>
+
+#include "engine/core/Immortal.h"
+#include "engine/device/Device.h"
+#include "foundation/widgets/RVModalAlert.h"
+#include "services/java/JNIRelper.h"
+#include "services/java/ML.h"
+#include "shell/app/PlayerFolder.h"
+
+namespace {
+
+using engine::KeptFile;
+
+// Puts each value at the next "%s" of the text.
+std::string filledIn(std::string text, const std::vector<std::string_view>& values) {
+    constexpr std::string_view kPlaceholder = "%s";
+    std::size_t from = 0;
+    for (const std::string_view value : values) {
+        const std::size_t at = text.find(kPlaceholder, from);
+        if (at == std::string::npos) {
+            break;
+        }
+        text.replace(at, kPlaceholder.size(), value);
+        from = at + value.size();
+    }
+    return text;
+}
+
+std::string nameOf(const KeptFile& file) {
+    return std::filesystem::path(file.path).filename();
+}
+
+// The files that could not be read, then those copied before the account changed.
+std::string saying(const std::vector<KeptFile>& kept, std::string_view folder) {
+    std::vector<const KeptFile*> unreadable;
+    for (const KeptFile& file : kept) {
+        if (file.why == KeptFile::Why::Unreadable) {
+            unreadable.push_back(&file);
+        }
+    }
+    // "A, B and C".
+    std::string names;
+    for (std::size_t index = 0; index < unreadable.size(); ++index) {
+        const bool isLast = index + 1 == unreadable.size();
+        names += (index == 0 ? "" : isLast ? ' ' + ML::key("and") + ' ' : ", ") + nameOf(*unreadable[index]);
+    }
+    std::string text;
+    if (unreadable.size() == 1) {
+        text = filledIn(ML::key("setasideone"), {names, unreadable.front()->keptAs, folder});
+    } else if (!unreadable.empty()) {
+        text = filledIn(ML::key("setasidemany"), {names, folder});
+    }
+    for (const KeptFile& file : kept) {
+        if (file.why == KeptFile::Why::Changing) {
+            text += (text.empty() ? "" : " ") + filledIn(ML::key("accountkept"), {file.keptAs, folder});
+        }
+    }
+    return text;
+}
+
+}  // namespace
+
+KeptFilesNotice& KeptFilesNotice::get() {
+    static engine::Immortal<KeptFilesNotice> instance;
+    return *instance;
+}
+
+void KeptFilesNotice::tick() {
+    takeWhatWasKept();
+    if (telling_.empty() && !untold_.empty()) {
+        const std::vector<KeptFile> kept = std::move(untold_);
+        untold_.clear();
+        telling_ = fittedToAnAlert([&](std::string_view folder) { return saying(kept, folder); });
+    }
+    if (!telling_.empty() && !(alert_ && alert_->isOnStage())) {
+        alert_ = RVModalAlert("", telling_, {{"OK", nullptr, [this] { telling_.clear(); }}});
+    }
+}
+
+// The Java side reads its files before the game starts, and keeps what it set aside until it is asked.
+void KeptFilesNotice::takeWhatWasKept() {
+    if (!askedTheHost_) {
+        askedTheHost_ = true;
+        std::istringstream lines(JNIRelper::getInstance()->callJava_setAsideFiles());
+        for (std::string name, keptAs; std::getline(lines, name, '\t') && std::getline(lines, keptAs);) {
+            untold_.push_back({.path = engine::device().writableDirectory + name, .keptAs = keptAs});
+        }
+    }
+    for (KeptFile& file : engine::takeKeptFiles()) {
+        untold_.push_back(std::move(file));
+    }
+}
