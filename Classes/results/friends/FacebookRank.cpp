@@ -137,22 +137,28 @@ void FacebookRank::update(float /*dt*/) {
     countdown_->setText(RV_Util::stringWithFormat("%02d:%02d:%02d", left / 3600, left % 3600 / 60, left % 60));
 }
 
-// Once for each answer. The times alone cannot tell that within the second in which the last answer came.
+// Once for each answer. The times alone cannot tell that within the second in which the last answer came. A request
+// that failed is made again a while after it, or the countdown would stand at nought until the hub is made anew.
 void FacebookRank::askForWeek() {
-    if (weekAsked_ || playInfo->weekTime < weekRequestTime) {
+    const int now = GameSystem::getCurrentTime_s();
+    const bool isRetry = weekFailed_ && now - weekRequestTime >= kLeastWeekWait;
+    if (weekAsked_ || (playInfo->weekTime < weekRequestTime && !isRetry)) {
         return;
     }
     weekAsked_ = true;
-    weekRequestTime = GameSystem::getCurrentTime_s();
+    weekFailed_ = false;
+    weekRequestTime = now;
     kestrand->command("getweek", this, &FacebookRank::finishGetWeek);
 }
 
 void FacebookRank::finishGetWeek(const JsonBox::Object& reply) {
+    weekAsked_ = false;
     if (isOk(reply)) {
-        weekAsked_ = false;
         playInfo->takeWeek(reply);
         playInfo->weekTime = GameSystem::getCurrentTime_s();
         hub().setFacebookLeftTime(reply["lefttime"].getInt());
+    } else {
+        weekFailed_ = true;
     }
 }
 

@@ -287,7 +287,7 @@ TEST_F(FriendsRanking, CountsTheWeekDownAndAsksOnceForTheNext) {
     EXPECT_TRUE(screen::reads("10:00:00"));
     EXPECT_EQ(playInfo->week, 77);
 
-    // An answer that is out of date at once earns one more request, a minute later; a failure earns none.
+    // An answer that is out of date at once earns one more request, a minute later, and so does a failure.
     server().tamper("getweek", [first = true](Object& answer) mutable {
         answer = {{"state", std::exchange(first, false) ? "ok" : "error"}, {"week", 77}, {"lefttime", -1}};
     });
@@ -296,10 +296,17 @@ TEST_F(FriendsRanking, CountsTheWeekDownAndAsksOnceForTheNext) {
     clock().advance(60);
     wait(2);
     EXPECT_THAT(server().received("getweek"), SizeIs(asked + 3));
-    clock().advance(120);
+    clock().advance(30);
     wait(2);
     EXPECT_THAT(server().received("getweek"), SizeIs(asked + 3));
     EXPECT_EQ(playInfo->week, 77);
+
+    server().tamper("getweek", [](Object& answer) { answer = {{"state", "ok"}, {"week", 78}, {"lefttime", 36'000}}; });
+    clock().advance(30);
+    wait(2);
+    EXPECT_THAT(server().received("getweek"), SizeIs(asked + 4));
+    EXPECT_EQ(playInfo->week, 78);
+    EXPECT_TRUE(screen::reads("09:59:58"));
 }
 
 // An answer that leaves no time, or hardly any, might be given again at once.
