@@ -181,7 +181,7 @@ TEST_F(Defaults, OutliveTheRunInAPrivateFileWhateverWasThereBefore) {
               perms::owner_read | perms::owner_write);
     EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("kept it as defaults.json.damaged"),
                                           HasSubstr("kept it as defaults.json.damaged2"),
-                                          HasSubstr("as defaults.json.kept before its nick changes")));
+                                          HasSubstr("as defaults.json.kept before a change loses what it holds")));
 }
 
 // Whatever the file held that the game could not use is still there beside it, byte for byte, and a line says where.
@@ -220,9 +220,8 @@ TEST_F(Defaults, SetADamagedFileAsideWhenLoadedAndKeepOneWhoseMemberOfTheWrongTy
     EXPECT_EQ(fileOf("defaults.json.kept"), wrongTypes);
     EXPECT_THAT(fileOf("defaults.json.kept2"), testing::Optional(HasSubstr(R"("seen": true)")));
     EXPECT_THAT(takeErrors(), ElementsAre("kept " + writableFolder() +
-                                              "defaults.json as defaults.json.kept before "
-                                              "its seen changes",
-                                          HasSubstr("as defaults.json.kept2 before its KESTRAND_AUID changes")));
+                                              "defaults.json as defaults.json.kept before a change loses what it holds",
+                                          HasSubstr("as defaults.json.kept2 before a change loses what it holds")));
 }
 
 // A lasting text, such as an account id, is never lost to a new one: not on a full disk either, where the change waits.
@@ -252,8 +251,8 @@ TEST_F(Defaults, KeepTheFileThatHeldALastingTextBeforeAnotherTakesItsPlace) {
     EXPECT_EQ(UserDefaults().text("auid"), "B");
     defaults.setText("auid", "C", UserDefaults::Old::Kept);
     EXPECT_THAT(fileOf("defaults.json.kept2"), testing::Optional(HasSubstr(R"("auid": "B")")));
-    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("as defaults.json.kept before its auid changes"),
-                                          HasSubstr("as defaults.json.kept2 before its auid changes")));
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("as defaults.json.kept before a change loses what it holds"),
+                                          HasSubstr("as defaults.json.kept2 before a change loses what it holds")));
 }
 
 TEST_F(Defaults, ReportAFailedWriteAndMakeUpForItLater) {

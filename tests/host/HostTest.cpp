@@ -322,8 +322,8 @@ TEST_F(Host, GivesBackTheAccountOfADeviceIdThatWasBrieflyLostWhenItAndTheKeptSet
     fs::remove(folder + "device-id");
     fs::create_directory(folder + "device-id");
     EXPECT_EQ(playUntilTheServerHasAnswered(),
-              "arvendal: cannot read " + folder + "device-id; kept it as device-id.damaged\nkept " + folder +
-                  "defaults.json as defaults.json.kept before its KESTRAND_AUID changes\n");
+              "arvendal: cannot read " + folder + "device-id; kept it as device-id.damaged\narvendal: kept " + folder +
+                  "defaults.json as defaults.json.kept before a change loses what it holds\n");
     EXPECT_NE(account(), first);
 
     fs::remove(folder + "device-id.damaged");
@@ -428,8 +428,9 @@ TEST_F(Host, StartsWithNamedPipesInPlaceOfItsFilesAndSetsThemAside) {
     }
     // Said on every start, and before any change that might replace them.
     EXPECT_EQ(check("start"), "arvendal: cannot read " + folder + "device-id; kept it as device-id.damaged\n" +
-                                  "cannot read " + folder + "RVDATA; kept it as RVDATA.damaged\n" + "cannot read " +
-                                  folder + "defaults.json; kept it as defaults.json.damaged\n");
+                                  "arvendal: cannot read " + folder + "RVDATA; kept it as RVDATA.damaged\n" +
+                                  "arvendal: cannot read " + folder +
+                                  "defaults.json; kept it as defaults.json.damaged\n");
     saveData->createJSON();
     saveData->setKeyValue("SU", "Ann");
     engine::UserDefaults::get().setText("KESTRAND_NICK", "Ann");

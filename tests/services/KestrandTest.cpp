@@ -249,7 +249,7 @@ TEST_F(Renewal, StoresWhatTheServerGivesAndOnlyTheSecondSendingIsAnswered) {
     // The account that the first id named is not lost with it.
     EXPECT_THAT(io::readFile(writableFolder() + "defaults.json.kept"),
                 testing::Optional(HasSubstr(R"("KESTRAND_AUID": "A1")")));
-    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("as defaults.json.kept before its KESTRAND_AUID changes")));
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("as defaults.json.kept before a change loses what it holds")));
 }
 
 TEST_F(Renewal, EndsInAFailureAfterFourResendsOfEachBatch) {

@@ -76,7 +76,7 @@ TEST_F(RealServer, ARoundIsRankedUnderThePlayersNameAlsoAfterTheServerHasForgott
         EXPECT_NE(std::exchange(earlierAccount, kestrand->getAuID()), kestrand->getAuID());
         startAfresh();
     }
-    EXPECT_THAT(takeErrors(), testing::ElementsAre(testing::HasSubstr("before its KESTRAND_AUID changes")));
+    EXPECT_THAT(takeErrors(), testing::ElementsAre(testing::HasSubstr("before a change loses what it holds")));
 }
 
 TEST_F(RealServer, AWrongKeyIsANetworkError) {

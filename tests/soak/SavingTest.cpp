@@ -51,6 +51,10 @@ protected:
 
     [[noreturn]] void shopForEver(engine::Vec2 plus, const std::string& pack) {
         openHub();
+        // The server of this process has not met the account of the one before, and the player is told so.
+        if (screen::shows("alert.png")) {
+            tapText("OK");
+        }
         tap(plus);
         wait(1);
         while (!HasFailure()) {

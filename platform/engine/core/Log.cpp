@@ -25,7 +25,8 @@ void write(LogLevel level, std::string_view line) {
     if (state().sink) {
         state().sink(level, line);
     } else if (level == LogLevel::Error || state().verbose) {
-        std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
+        // Beside the lines of the host, the Java machine and the server, each says whose it is.
+        std::fprintf(stderr, "arvendal: %.*s\n", static_cast<int>(line.size()), line.data());
     }
 }
 

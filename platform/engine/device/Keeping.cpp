@@ -65,14 +65,14 @@ bool setAsideUnreadable(const std::string& path) {
     return true;
 }
 
-bool keepBeforeChange(const std::string& path, std::string_view what) {
+bool keepBeforeChange(const std::string& path) {
     const std::optional<std::string> keptAs = io::keepCopy(path, kKeptMark);
     if (!keptAs) {
         note(path, {errno, std::generic_category()}, "cannot keep a copy of ");
         return false;
     }
     if (!keptAs->empty()) {
-        logError("kept " + path + " as " + nameOf(*keptAs) + " before its " + std::string(what) + " changes");
+        logError("kept " + path + " as " + nameOf(*keptAs) + " before a change loses what it holds");
         keep(path, *keptAs, KeptFile::Why::Changing);
     }
     return true;

@@ -17,7 +17,7 @@ bool setAsideUnreadable(const std::string& path);
 
 // Keeps a copy of the file as it stands, as its path with ".kept" added, before a change loses what it holds, and says
 // so. Answers whether the copy was made; the change waits until it can be.
-bool keepBeforeChange(const std::string& path, std::string_view what);
+bool keepBeforeChange(const std::string& path);
 
 // Says that a file could not be written, with the system's reason, once for each file and reason, until a write of it
 // goes through again.

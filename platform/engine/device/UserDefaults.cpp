@@ -89,8 +89,8 @@ void UserDefaults::write(const std::string& key, const JsonBox::Value& value, Ol
     if (stored == value && !unsaved_) {
         return;
     }
-    if (fileKeeps_.empty() && loses(stored, value, old)) {
-        fileKeeps_ = key;
+    if (loses(stored, value, old)) {
+        fileKeeps_ = true;
     }
     document()[key] = value;
     save();
@@ -102,10 +102,10 @@ void UserDefaults::save() {
         return;
     }
     fileIsDamaged_ = false;
-    if (!fileKeeps_.empty() && !keepBeforeChange(path(), fileKeeps_)) {
+    if (fileKeeps_ && !keepBeforeChange(path())) {
         return;
     }
-    fileKeeps_.clear();
+    fileKeeps_ = false;
     const io::Written written = io::replaceFile(path(), document().toString(true), io::Sync::Yes);
     noteWrite(path(), written);
     unsaved_ = !written;

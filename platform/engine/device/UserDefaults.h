@@ -48,8 +48,8 @@ private:
     std::optional<JsonBox::Value> document_;
     // The file holds something that could not be read, and is kept under another name before it is replaced.
     bool fileIsDamaged_ = false;
-    // The file holds something that the next write loses, and is copied first. Names what, for the line that says so.
-    std::string fileKeeps_;
+    // The file holds something that the next write loses, and is copied first.
+    bool fileKeeps_ = false;
     bool unsaved_ = false;
     // The file has held the settings in this run, so that a file gone since has been lost.
     bool fileHeldThem_ = false;

@@ -72,7 +72,7 @@ TEST_F(KeptFiles, ThatHeldAnAccountBeforeItChangedAreToldWhenItChanges) {
     EXPECT_THAT(io::readFile(writableFolder() + "defaults.json.kept").value_or(""),
                 testing::HasSubstr(R"("KESTRAND_AUID": "an account from elsewhere")"));
     EXPECT_THAT(takeErrors(), ElementsAre("kept " + writableFolder() +
-                                          "defaults.json as defaults.json.kept before its KESTRAND_AUID changes"));
+                                          "defaults.json as defaults.json.kept before a change loses what it holds"));
 }
 
 }  // namespace

@@ -94,6 +94,8 @@ TEST_F(Options, AreAllThereAfterARestart) {
     launch();
     ASSERT_TRUE(runUntil([] { return screen::shows("main_start.png"); }));
     wait(0.7F);
+    // The test server of this process has not met the earlier one's account, and the player is told so.
+    tapText("OK");
     tapPicture("main_option.png");
     wait(0.7F);
     EXPECT_TRUE(screen::reads("Tester한글"));
@@ -103,8 +105,7 @@ TEST_F(Options, AreAllThereAfterARestart) {
     EXPECT_THAT(audio().effects, testing::IsEmpty());
     EXPECT_EQ(kestrand->getNick(), "Tester한글");
     EXPECT_EQ(kestrand->getFlag(), "br");
-    // The test server of this process has not met the earlier one's account.
-    EXPECT_THAT(takeErrors(), testing::ElementsAre(testing::HasSubstr("before its KESTRAND_AUID changes")));
+    EXPECT_THAT(takeErrors(), testing::ElementsAre(testing::HasSubstr("before a change loses what it holds")));
 }
 
 TEST_F(Options, StartSilentWhenStoredSoAndShowNoFlagForAnUnknownCountry) {
