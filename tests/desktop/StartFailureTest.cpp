@@ -127,14 +127,17 @@ TEST_F(StartFailure, ShowsItsLineInABoxThatFitsTheScreenAndEndsWhenThePlayerClos
         std::string line;
         const char* key;
     };
-    for (const Case& c : {Case{"below-a-file", "file/below", "cannot write to the data folder file/below", "Return"},
-                          Case{"server-database", "data",
-                               "cannot start the game server: arvendal-server: cannot use the database " +
-                                   scratch_.path() + "data/server.db: unable to open database file",
-                               "Escape"},
-                          Case{"deep-path", deep, "cannot write to the data folder " + deep, "space"},
-                          Case{"second-copy", "taken",
-                               "the game already runs on the data folder " + scratch_.path() + "taken", "KP_Enter"}}) {
+    for (const Case& c :
+         {Case{"below-a-file", "file/below",
+               "cannot write to the data folder file/below: a file stands where a folder should be", "Return"},
+          Case{"server-database", "data",
+               "cannot start the game server: arvendal-server: cannot use the database " + scratch_.path() +
+                   "data/server.db: unable to open database file",
+               "Escape"},
+          Case{"deep-path", deep,
+               "cannot write to the data folder " + deep + ": a file stands where a folder should be", "space"},
+          Case{"second-copy", "taken", "the game already runs on the data folder " + scratch_.path() + "taken",
+               "KP_Enter"}}) {
         SCOPED_TRACE(c.name);
         start(c.name, c.data);
         const std::string box = awaitTheBox();

@@ -6,6 +6,7 @@ import java.nio.channels.FileChannel;
 import java.nio.channels.SeekableByteChannel;
 import java.nio.charset.StandardCharsets;
 import java.nio.file.AccessDeniedException;
+import java.nio.file.FileAlreadyExistsException;
 import java.nio.file.FileSystemException;
 import java.nio.file.Files;
 import java.nio.file.LinkOption;
@@ -34,12 +35,37 @@ public final class DataFolder {
     /** The name that each file set aside went to, until someone asks. */
     private final Map<String, String> setAside = new HashMap<>();
 
+    /** @throws HostException when the folder cannot be made or written, naming the cause and what to do */
     DataFolder(Path path) {
         this.path = path.toAbsolutePath();
-        this.path.toFile().mkdirs();
-        if (!Files.isDirectory(path) || !Files.isWritable(path) || !Files.isExecutable(path)) {
-            throw new HostException("cannot write to the data folder " + path);
+        try {
+            Files.createDirectories(this.path);
+        } catch (IOException failure) {
+            throw unusable(path, failure);
         }
+        if (!Files.isWritable(this.path) || !Files.isExecutable(this.path)) {
+            throw unusable(path, new AccessDeniedException(path.toString()));
+        }
+    }
+
+    private static HostException unusable(Path path, IOException failure) {
+        String line = "cannot write to the data folder " + path;
+        String reason = reasonOf(failure);
+        if (failure instanceof FileAlreadyExistsException || reason.endsWith("Not a directory")) {
+            return new HostException(line + ": a file stands where a folder should be", "Arvendal cannot keep its "
+                    + "files in " + path + ": a file stands where a folder should be. Move the file away, or "
+                    + HostException.OTHER_FOLDER);
+        }
+        if (failure instanceof AccessDeniedException) {
+            return new HostException(line + ": permission denied", "Arvendal may not write to the folder " + path
+                    + ". Give yourself permission to write there, or " + HostException.OTHER_FOLDER);
+        }
+        if (reason.endsWith("No space left on device") || reason.endsWith("Disk quota exceeded")) {
+            return new HostException(line + ": the disk is full", "Arvendal cannot make the folder " + path
+                    + ": the disk is full. Free some room, or " + HostException.OTHER_FOLDER);
+        }
+        return new HostException(line + reason, "Arvendal cannot keep its files in " + path + reason + ". "
+                + Character.toUpperCase(HostException.OTHER_FOLDER.charAt(0)) + HostException.OTHER_FOLDER.substring(1));
     }
 
     Path path() {

@@ -1,6 +1,7 @@
 package arvendal.host;
 
 import java.nio.file.AccessDeniedException;
+import java.nio.file.Path;
 import java.util.Optional;
 import java.util.UUID;
 
@@ -32,7 +33,10 @@ public final class DeviceId {
         try {
             stored = storedIn(folder);
         } catch (AccessDeniedException denied) {
-            throw new HostException("cannot read the device id " + folder.path().resolve(FILE) + ": permission denied");
+            Path file = folder.path().resolve(FILE);
+            throw new HostException("cannot read the device id " + file + ": permission denied",
+                    "Arvendal may not read its device id, " + file + ". Give yourself permission to read it, or "
+                            + HostException.OTHER_FOLDER);
         }
         if (stored.isPresent()) {
             return new DeviceId(folder, stored.get(), true);

@@ -63,7 +63,9 @@ final class FolderLock implements AutoCloseable {
     }
 
     private static HostException runsAlready(DataFolder folder) {
-        return new HostException("the game already runs on the data folder " + folder.path());
+        return new HostException("the game already runs on the data folder " + folder.path(),
+                "Arvendal is already running on the data folder " + folder.path()
+                        + ". Close the other copy first, or " + HostException.OTHER_FOLDER);
     }
 
     /** Some shared file systems have no locks. Playing is still better than not. */

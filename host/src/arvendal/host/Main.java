@@ -16,9 +16,13 @@ final class Main {
             if (!game.end()) {
                 status = 1;
             }
-        } catch (HostException | UnsatisfiedLinkError failure) {
+        } catch (HostException failure) {
             warn(failure.getMessage());
-            showOnDisplay(failure.getMessage());
+            showOnDisplay(failure.sentences());
+            status = 1;
+        } catch (UnsatisfiedLinkError failure) {
+            warn(failure.getMessage());
+            showOnDisplay(HostException.asSentence(failure.getMessage()));
             status = 1;
         }
         // Returning would wait for the game's transfer threads.
