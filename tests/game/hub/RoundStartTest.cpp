@@ -4,6 +4,7 @@
 #include "services/net/Workers.h"
 #include "shell/hub/Tutorial.h"
 #include "shell/items/EventShops.h"
+#include "support/SaveWrites.h"
 
 using namespace engine;
 using namespace testing;
@@ -64,6 +65,20 @@ TEST_F(Starting, ChargesGoldAndAHeartOnceTheServerAgreesAndThenShowsTheTutorial)
     EXPECT_NEAR(storedInt(savekey::kHeartBaseTime), clock().wallSeconds() + 5000, 3);
     EXPECT_TRUE(playInfo->uses(item::kExp));
     EXPECT_TRUE(screen::shows("tutorial_archery.png"));
+}
+
+// Killed between two writes, the game would start again with the gold spent and the heart still there.
+TEST_F(Starting, TakesTheGoldAndTheHeartInOneWrite) {
+    openShop(kExpItemPrice, 5);
+    tapPicture("item_exp1.png");
+    server().setHolding(true);
+    pressStart();
+    SaveWrites writes(writableFolder());
+    server().setHolding(false);
+    ASSERT_TRUE(runUntil([] { return NSDefault::getGold() == 0; }));
+    EXPECT_EQ(writes.count(), 1);
+    EXPECT_EQ(storedInt(savekey::kGold), 0);
+    EXPECT_EQ(storedInt(savekey::kHearts), 4);
 }
 
 TEST_F(Starting, UsesASpareHeartWithoutABurstOrATimer) {

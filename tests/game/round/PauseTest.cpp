@@ -1,5 +1,6 @@
 #include "game/archery/ArcheryTest.h"
 #include "shell/common/Messages.h"
+#include "support/SaveWrites.h"
 
 using namespace engine;
 using testing::ElementsAre;
@@ -110,6 +111,8 @@ TEST_F(Pause, ChargesAFailedRestartOnlyOnceItsRetrySucceeds) {
     startRound({"exp", "time"});
     server().setDown(true);
     pauseAndTap("stop_restart.png");
+    // The fee goes in one write, so that no kill can part the heart from the gold.
+    SaveWrites writes(writableFolder());
     for (int attempt = 0; attempt < 2; ++attempt) {
         wait(0.2F);
         ASSERT_TRUE(screen::reads(message::kCouldNotStart));
@@ -119,6 +122,8 @@ TEST_F(Pause, ChargesAFailedRestartOnlyOnceItsRetrySucceeds) {
         server().setDown(attempt == 0);
         tapText("OK");
     }
+    ASSERT_TRUE(runUntil([] { return NSDefault::getGold() == 3600; }));
+    EXPECT_EQ(writes.count(), 1);
     ASSERT_TRUE(runToNewRound());
     EXPECT_EQ(storedInt(savekey::kGold), 3600);
     EXPECT_EQ(storedInt(savekey::kHearts), 2);
