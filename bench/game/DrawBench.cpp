@@ -1,12 +1,16 @@
 // Frames that go all the way to a window.
 
+#include <algorithm>
 #include <map>
+#include <thread>
 
 #include "backend/SdlRenderer.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/TextField.h"
 #include "fixture/players/Player.h"
 #include "game/TimedGame.h"
+#include "services/facebook/FBConnector.h"
+#include "services/facebook/FBSprite.h"
 
 using namespace engine;
 using namespace backend;
@@ -131,6 +135,76 @@ TEST_F(DrawnFrame, InTheHubAndEachEvent) {
         playRound(*makePlayer(*this, event.code));
         report(event.name);
     }
+}
+
+// Twenty friends' pictures, each sent at 4096 × 4096 pixels and asked for at once as the friends panel asks for them,
+// beside two seconds of the hub's frames once they are in. Frames keep the game's pace, so that the pictures arrive
+// among them as they would in play.
+class PictureArrival : public DrawnGame {
+protected:
+    static constexpr int kFriends = 20;
+
+    PictureArrival() {
+        servePicture("large.png", {4096, 4096}, {90, 160, 220, 255});
+        JsonBox::Object pictures;
+        for (int i = 0; i < kFriends; ++i) {
+            pictures["friend" + std::to_string(i)] = "large.png";
+        }
+        server().setContent(JsonBox::Value(JsonBox::Object{{"profilePictures", pictures}}).toString());
+    }
+
+    void afterFrame(Seconds work) override {
+        if (!pacing_) {
+            return;
+        }
+        frames_.push_back(work + timeOf([&] { show(); }));
+        deadline_ = std::max(deadline_ + std::chrono::duration_cast<::Clock::duration>(kFrameBudget), ::Clock::now());
+        std::this_thread::sleep_until(deadline_);
+    }
+
+    // The longest of the frames that the steps run.
+    Seconds longestFrame(const std::function<void()>& steps) {
+        frames_.clear();
+        pacing_ = true;
+        deadline_ = ::Clock::now();
+        steps();
+        pacing_ = false;
+        return frames_.empty() ? Seconds{} : std::ranges::max(frames_);
+    }
+
+    std::vector<FBSprite*> askForPictures() {
+        std::vector<FBSprite*> placeholders;
+        for (int i = 0; i < kFriends; ++i) {
+            auto* sprite = FBConnector::get()->getProfileSprite("friend" + std::to_string(i), 33, 33);
+            Director::get().runningScene()->addChild(sprite, {20.0F + 22 * static_cast<float>(i), 100});
+            placeholders.push_back(dynamic_cast<FBSprite*>(sprite));
+        }
+        return placeholders;
+    }
+
+private:
+    bool pacing_ = false;
+    ::Clock::time_point deadline_;
+    std::vector<Seconds> frames_;
+};
+
+TEST_F(PictureArrival, TwentyLargeFriendsPictures) {
+    constexpr int kOrdinaryFrames = 120;
+    openHub();
+    wait(1);
+    std::vector<FBSprite*> placeholders;
+    const Seconds arriving = longestFrame([&] {
+        placeholders = askForPictures();
+        EXPECT_TRUE(runUntilArrived([&] {
+            return std::ranges::all_of(placeholders,
+                                       [](const FBSprite* sprite) { return !sprite->children().empty(); });
+        }));
+    });
+    const Seconds ordinary = longestFrame([&] { step(kOrdinaryFrames); });
+    table::row("Longest frame while twenty 4096-pixel pictures arrive", table::text(arriving),
+               table::text(arriving / kFrameBudget) + " frames; the hub's own longest " +
+                   table::text(ordinary / kFrameBudget) + " (" + table::text(ordinary) + ")",
+               "≤ 2", arriving <= 2 * kFrameBudget);
 }
 
 // A change lasts from the frame that lets the old scene go until the first picture of the scene that stays. A scene

@@ -85,6 +85,12 @@ Image decodeJpeg(std::string_view bytes) {
 
 }  // namespace
 
+// SDL_image sets a format up the first time that it is used, with no lock against two threads doing so at once. Made
+// here, before any picture is decoded on a worker, that first use is on the thread that makes the decoder.
+SdlImageDecoder::SdlImageDecoder() {
+    IMG_Init(IMG_INIT_JPG | IMG_INIT_PNG);
+}
+
 Image SdlImageDecoder::decode(std::string_view bytes, engine::ImageFormat format) const {
     if (measure(bytes, format).width == 0) {
         return {};

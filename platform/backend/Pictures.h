@@ -10,6 +10,8 @@ namespace backend {
 
 class SdlImageDecoder final : public engine::ImageDecoder {
 public:
+    SdlImageDecoder();
+
     engine::Image decode(std::string_view bytes, engine::ImageFormat format) const override;
     engine::PixelSize measure(std::string_view bytes, engine::ImageFormat format) const override;
 };

@@ -1,5 +1,7 @@
+#include <atomic>
 #include <cstdlib>
 #include <filesystem>
+#include <thread>
 
 #include "backend/Pictures.h"
 #include "engine/device/Device.h"
@@ -99,6 +101,69 @@ TEST_F(Downloads, EveryTurnOfTheWorkerLogsHowFarItHasCome) {
     EXPECT_THAT(indicesLogged(), ElementsAre("0", "1"));
     downloader.fetch({server.url()});
     EXPECT_THAT(indicesLogged(), ElementsAre("2", "3", "4"));
+}
+
+// The game's thread only makes the textures, and the worker refuses what would be refused there.
+TEST_F(Downloads, EachPictureIsDecodedAndFittedOnItsWorkerWithinTheDecodersBounds) {
+    struct Case {
+        PixelSize sent;
+        PixelSize kept;  // Nothing when it is refused.
+    };
+    const std::vector<Case> cases{{{Image::kMaxSide, Image::kMaxSide}, {50, 50}},
+                                  {{Image::kMaxSide + 1, 1}, {}},
+                                  {{400, 100}, {50, 13}},
+                                  {{20, 10}, {20, 10}}};
+    std::vector<std::string> responses;
+    for (const Case& c : cases) {
+        ASSERT_TRUE(backend::writePng(Image(c.sent.width, c.sent.height, kInk), pngFile));
+        responses.push_back(RawServer::response(io::readFile(pngFile).value()));
+    }
+    server.answerWith(responses);
+
+    std::vector<std::thread::id> fittedOn;
+    PictureDownloader downloader([&](PixelSize decoded) {
+        fittedOn.push_back(std::this_thread::get_id());
+        return fittedWithin(decoded, {50, 50});
+    });
+    downloader.fetch(std::vector(cases.size(), server.url()));
+    ASSERT_TRUE(workers::waitUntilIdle(kPatience));
+    const std::vector<PictureDownloader::Picture> pictures = downloader.takeArrived();
+    ASSERT_THAT(pictures, SizeIs(cases.size()));
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const Ref<Texture>& texture = pictures[i].texture;
+        const PixelSize kept = texture ? PixelSize{texture->image().width, texture->image().height} : PixelSize{};
+        EXPECT_EQ(kept, cases[i].kept) << cases[i].sent.width << " × " << cases[i].sent.height;
+    }
+    EXPECT_THAT(fittedOn, testing::AllOf(SizeIs(3), testing::Each(testing::Ne(std::this_thread::get_id()))));
+}
+
+// However many owners fetch at once, no more than one picture is held at its full size.
+TEST_F(Downloads, PicturesAreDecodedOneAtATimeWhoeverFetchedThem) {
+    struct Slow final : ImageDecoder {
+        Image decode(std::string_view, ImageFormat) const override {
+            const int decoding = ++now;
+            int seen = most;
+            while (seen < decoding && !most.compare_exchange_weak(seen, decoding)) {
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            --now;
+            return {1, 1};
+        }
+        mutable std::atomic<int> now = 0;
+        mutable std::atomic<int> most = 0;
+    };
+    const auto decoder = std::make_shared<Slow>();
+    device().images = decoder;
+    std::vector<std::unique_ptr<PictureDownloader>> owners;
+    for (int owner = 0; owner < 3; ++owner) {
+        owners.push_back(std::make_unique<PictureDownloader>());
+        owners.back()->fetch(std::vector(3, server.url()));
+    }
+    ASSERT_TRUE(workers::waitUntilIdle(kPatience));
+    for (const auto& owner : owners) {
+        EXPECT_THAT(owner->takeArrived(), SizeIs(3));
+    }
+    EXPECT_EQ(decoder->most, 1);
 }
 
 TEST_F(Downloads, OnlyHttpIsSpokenRedirectsIncluded) {

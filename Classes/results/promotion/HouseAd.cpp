@@ -30,10 +30,13 @@ HouseAd::~HouseAd() {
 // The close button stands on the picture's corner by its middle. A picture that comes within half a button of the
 // screen's edges would take part of it off the screen, and leave the player no sure way past the advertisement but
 // through it, so it is shrunk to leave room for the whole button.
-float HouseAd::scaleFor(Size picture) {
+Size HouseAd::room() {
     const Size screen = Director::get().windowSize();
     const Size button = TextureCache::get().load(kCloseButton)->size();
-    const Size room{screen.width - button.width, screen.height - button.height};
+    return {screen.width - button.width, screen.height - button.height};
+}
+
+float HouseAd::scaleFor(Size picture, Size room) {
     if (picture.width <= room.width && picture.height <= room.height) {
         return 1;
     }

@@ -13,8 +13,10 @@ public:
     HouseAd();
     ~HouseAd() override;
 
-    // The scale at which a picture of this size is shown: one unless the picture is larger than the screen.
-    static float scaleFor(engine::Size picture);
+    // The most that the screen leaves a picture. Only the game's thread may ask.
+    static engine::Size room();
+    // The scale at which a picture of this size is shown in that room: one unless the picture is larger.
+    static float scaleFor(engine::Size picture, engine::Size room = HouseAd::room());
 
     // A visit is reported to the server first, unless the ad id is empty.
     void setAd(engine::Node* normal, engine::Node* pressed, const std::string& storeLink, const std::string& adId);

@@ -1,6 +1,7 @@
 #include "services/download/Image2.h"
 
 #include <cstring>
+#include <utility>
 
 #include "engine/device/Device.h"
 
@@ -25,34 +26,47 @@ Image fromRawPixels(std::string_view bytes, int columns, int rows, int bitsPerCo
     return image;
 }
 
+Image decoded(std::string_view bytes, const ImageDecoder& decoder, Image2::Format format, int columns, int rows,
+              int bitsPerComponent) {
+    const auto is = [&](Image2::Format encoding, std::string_view signature) {
+        return (format == encoding || format == Image2::Format::BySignature) && hasSignature(bytes, signature);
+    };
+    if (format == Image2::Format::Raw) {
+        return fromRawPixels(bytes, columns, rows, bitsPerComponent);
+    }
+    if (is(Image2::Format::Png, kPngSignature)) {
+        return decoder.decode(bytes, ImageFormat::Png);
+    }
+    if (is(Image2::Format::Jpeg, kJpegSignature)) {
+        return decoder.decode(bytes, ImageFormat::Jpeg);
+    }
+    return {};
+}
+
 }  // namespace
 
 // Shrunk once, here, a picture costs no more than its place on the screen, whatever size it was sent at.
-Ref<Texture> Image2::textureFrom(std::string_view bytes, const Fit& fit) {
-    Image2 image;
-    if (!image.initWithImageData(bytes)) {
-        return {};
+Image Image2::fitted(std::string_view bytes, const ImageDecoder& decoder, const Fit& fit) {
+    Image image = decoded(bytes, decoder, Format::BySignature, 0, 0, 8);
+    if (image.empty() || !fit) {
+        return image;
     }
-    const PixelSize kept = fit ? fit({image.width, image.height}) : PixelSize{image.width, image.height};
+    const PixelSize kept = fit({image.width, image.height});
     if (kept.width < image.width || kept.height < image.height) {
-        return Ref<Texture>::make(shrunk(image, kept));
+        return shrunk(image, kept);
+    }
+    return image;
+}
+
+Ref<Texture> Image2::textureFrom(std::string_view bytes, const Fit& fit) {
+    Image image = fitted(bytes, *device().images, fit);
+    if (image.empty()) {
+        return {};
     }
     return Ref<Texture>::make(std::move(image));
 }
 
 bool Image2::initWithImageData(std::string_view bytes, Format format, int columns, int rows, int bitsPerComponent) {
-    const auto is = [&](Format encoding, std::string_view signature) {
-        return (format == encoding || format == Format::BySignature) && hasSignature(bytes, signature);
-    };
-    Image& image = *this;
-    if (format == Format::Raw) {
-        image = fromRawPixels(bytes, columns, rows, bitsPerComponent);
-    } else if (is(Format::Png, kPngSignature)) {
-        image = device().images->decode(bytes, ImageFormat::Png);
-    } else if (is(Format::Jpeg, kJpegSignature)) {
-        image = device().images->decode(bytes, ImageFormat::Jpeg);
-    } else {
-        image = {};
-    }
+    static_cast<Image&>(*this) = decoded(bytes, *device().images, format, columns, rows, bitsPerComponent);
     return !empty();
 }

@@ -6,7 +6,9 @@
 #include <optional>
 #include <utility>
 
+#include "engine/core/Immortal.h"
 #include "engine/core/Log.h"
+#include "engine/device/Device.h"
 #include "services/download/Image2.h"
 #include "services/net/HttpClient.h"
 #include "services/net/Workers.h"
@@ -31,13 +33,30 @@ struct Pass {
 
 struct Arrival {
     std::size_t index;
-    std::string bytes;
+    engine::Image picture;  // Empty when the transfer failed or brought no picture.
 };
+
+// One picture is decoded at a time, whichever worker fetched it, so that pictures that arrive together never hold
+// more than one of them at full size.
+std::mutex& decoding() {
+    static engine::Immortal<std::mutex> mutex;
+    return *mutex;
+}
+
+// All that is left to the game's thread.
+engine::Ref<engine::Texture> textureOf(engine::Image picture) {
+    if (picture.empty()) {
+        return {};
+    }
+    return engine::Ref<engine::Texture>::make(std::move(picture));
+}
 
 }  // namespace
 
 class PictureDownloader::Queue final {
 public:
+    explicit Queue(Image2::Fit fit) : fit_(std::move(fit)) {}
+
     // Answers whether a worker has to be started, and counts it as running from now on.
     bool add(const std::vector<std::string>& urls) {
         const std::scoped_lock lock(mutex_);
@@ -52,14 +71,18 @@ public:
         running_ = false;
     }
 
-    // The worker.
-    void t_function() {
+    // The worker. It decodes and shrinks each picture too, so that the game's thread has only the texture to make.
+    void t_function(const engine::ImageDecoder& decoder) {
         HttpClient http(
             {.userAgent = kUserAgent, .timeout = kTimeout, .maxBodyBytes = kMaxPictureBytes, .cancelled = &abandoned_});
         for (;;) {
             const Pass pass = nextPass();
             engine::log("downloadIndex : " + std::to_string(pass.downloadIndex));
-            if (!pass.job || !deliver(pass.job->index, http.get(pass.job->url))) {
+            if (!pass.job) {
+                return;
+            }
+            const HttpClient::Response response = http.get(pass.job->url);
+            if (!deliver(pass.job->index, response.arrived(), pictureFrom(response, decoder))) {
                 return;
             }
         }
@@ -89,14 +112,24 @@ private:
         return pass;
     }
 
+    // Nobody waits for a picture whose owner has gone, or while the workers stop.
+    engine::Image pictureFrom(const HttpClient::Response& response, const engine::ImageDecoder& decoder) const {
+        if (!response.arrived() || abandoned_ || workers::areStopping()) {
+            return {};
+        }
+        const std::scoped_lock lock(decoding());
+        return Image2::fitted(response.body, decoder, fit_);
+    }
+
     // Answers whether the worker goes on.
-    bool deliver(std::size_t index, HttpClient::Response response) {
+    bool deliver(std::size_t index, bool arrived, engine::Image picture) {
         const std::scoped_lock lock(mutex_);
-        running_ = response.arrived();
-        arrivals_.push_back({index, std::move(response.body)});
+        running_ = arrived;
+        arrivals_.push_back({index, std::move(picture)});
         return running_;
     }
 
+    const Image2::Fit fit_;
     mutable std::mutex mutex_;
     std::deque<Job> jobs_;
     std::vector<Arrival> arrivals_;
@@ -105,7 +138,7 @@ private:
     std::atomic<bool> abandoned_ = false;
 };
 
-PictureDownloader::PictureDownloader(Image2::Fit fit) : queue_(std::make_shared<Queue>()), fit_(std::move(fit)) {}
+PictureDownloader::PictureDownloader(Image2::Fit fit) : queue_(std::make_shared<Queue>(std::move(fit))) {}
 
 Image2::Fit PictureDownloader::within(engine::PixelSize most) {
     return [most](engine::PixelSize decoded) { return engine::fittedWithin(decoded, most); };
@@ -116,7 +149,8 @@ PictureDownloader::~PictureDownloader() {
 }
 
 bool PictureDownloader::fetch(const std::vector<std::string>& urls) {
-    if (queue_->add(urls) && !workers::start([queue = queue_] { queue->t_function(); })) {
+    const auto work = [queue = queue_, decoder = engine::device().images] { queue->t_function(*decoder); };
+    if (queue_->add(urls) && !workers::start(work)) {
         queue_->workerDidNotStart();
         return false;
     }
@@ -125,8 +159,8 @@ bool PictureDownloader::fetch(const std::vector<std::string>& urls) {
 
 std::vector<PictureDownloader::Picture> PictureDownloader::takeArrived() {
     std::vector<Picture> pictures;
-    for (const Arrival& arrival : queue_->takeArrivals()) {
-        pictures.push_back({arrival.index, Image2::textureFrom(arrival.bytes, fit_)});
+    for (Arrival& arrival : queue_->takeArrivals()) {
+        pictures.push_back({arrival.index, textureOf(std::move(arrival.picture))});
     }
     return pictures;
 }

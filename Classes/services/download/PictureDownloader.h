@@ -8,8 +8,8 @@
 #include "engine/graphics/Texture.h"
 #include "services/download/Image2.h"
 
-// Downloads pictures in order on one worker, for an owner on the game thread that collects them every frame. The two
-// share only a queue, so the owner may go at any time; that breaks off the transfer.
+// Downloads pictures in order on one worker, which also decodes them, for an owner on the game thread that collects
+// them every frame. The two share only a queue, so the owner may go at any time; that breaks off the transfer.
 class PictureDownloader final {
 public:
     struct Picture {
@@ -17,7 +17,7 @@ public:
         engine::Ref<engine::Texture> texture;  // Null when the transfer failed or brought no picture.
     };
 
-    // Each picture is kept at the size that the fit gives it.
+    // Each picture is kept at the size that the fit gives it, which the worker asks of it.
     explicit PictureDownloader(Image2::Fit fit = {});
     // A fit for a place of this many pixels.
     static Image2::Fit within(engine::PixelSize most);
@@ -30,7 +30,7 @@ public:
     // wait for the next call.
     bool fetch(const std::vector<std::string>& urls);
 
-    // What has arrived since the last call, decoded.
+    // What has arrived since the last call, already decoded and fitted.
     std::vector<Picture> takeArrived();
     // No worker is running and nothing is left to take.
     bool isIdle() const;
@@ -39,5 +39,4 @@ private:
     class Queue;
 
     std::shared_ptr<Queue> queue_;
-    Image2::Fit fit_;
 };

@@ -24,18 +24,22 @@ const JsonBox::Value* firstRequest(const JsonBox::Object& reply) {
     return isOk(reply) && !list.empty() ? &list.front() : nullptr;
 }
 
-// The advertisement is kept at the size at which it is shown.
-PixelSize shownSize(PixelSize picture) {
-    const float scale = HouseAd::scaleFor({picture.width / kPixelsPerPoint, picture.height / kPixelsPerPoint});
-    const auto side = [scale](int pixels) {
-        return std::max(1, static_cast<int>(std::lround(static_cast<float>(pixels) * scale)));
+// The advertisement is kept at the size at which it is shown. The worker that decodes it may not look at the screen,
+// so the room is measured here.
+Image2::Fit shownSize() {
+    return [room = HouseAd::room()](PixelSize picture) {
+        const float scale =
+            HouseAd::scaleFor({picture.width / kPixelsPerPoint, picture.height / kPixelsPerPoint}, room);
+        const auto side = [scale](int pixels) {
+            return std::max(1, static_cast<int>(std::lround(static_cast<float>(pixels) * scale)));
+        };
+        return PixelSize{side(picture.width), side(picture.height)};
     };
-    return {side(picture.width), side(picture.height)};
 }
 
 }  // namespace
 
-HubNotices::HubNotices(UIMediator& hub) : hub_(hub), downloader_(shownSize) {}
+HubNotices::HubNotices(UIMediator& hub) : hub_(hub), downloader_(shownSize()) {}
 
 HubNotices::~HubNotices() {
     kestrand->removeCommand(this);
