@@ -8,6 +8,7 @@
 #include <sqlite3.h>
 #include <sys/statvfs.h>
 
+#include "storage/FileSystem.h"
 #include "storage/Schema.h"
 
 namespace server {
@@ -198,7 +199,7 @@ void Database::transact(const std::function<void()>& work) {
 
 Database::Connection Database::open(const std::string& path) {
     sqlite3* handle = nullptr;
-    const int result = sqlite3_open(path.c_str(), &handle);
+    const int result = sqlite3_open_v2(path.c_str(), &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, fileSystem());
     Connection connection(handle);
     if (result != SQLITE_OK) {
         // Without the file, there is nothing that a copy in memory could hold for it.

@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <array>
 #include <csignal>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <thread>
 
@@ -55,10 +57,14 @@ public:
         return line;
     }
 
-    int readPort() {
-        const std::string line = readLine();
-        EXPECT_THAT(line, testing::MatchesRegex("listening on http://127\\.0\\.0\\.1:[0-9]+/"));
-        return std::stoi(line.substr(line.rfind(':') + 1));
+    int readPort() { return portIn(readLine()); }
+
+    // Passes over any lines before it, such as one that the server goes on in memory.
+    int readPortPastWarnings() {
+        std::string line;
+        while (!(line = readLine()).empty() && !line.starts_with("listening on ")) {
+        }
+        return portIn(line);
     }
 
     pid_t id() const { return id_; }
@@ -73,6 +79,11 @@ public:
     }
 
 private:
+    static int portIn(const std::string& line) {
+        EXPECT_THAT(line, testing::MatchesRegex("listening on http://127\\.0\\.0\\.1:[0-9]+/"));
+        return std::stoi("0" + line.substr(line.rfind(':') + 1));
+    }
+
     pid_t id_ = 0;
     std::array<int, 2> input_{};
     std::array<int, 2> output_{};
@@ -88,6 +99,40 @@ long peakKilobytes(pid_t id) {
     }
     return -1;
 }
+
+// Runs a shell command, and gives its exit status.
+int shell(const std::string& command) {
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// A small ext4 of 1 kB blocks, as mkfs makes one of 16 MB, in an image file of its own, mounted while this lives, in a
+// folder that it empties. Mounting needs root.
+class OwnDisk final {
+public:
+    explicit OwnDisk(const ScratchFolder& folder) : folder_(folder.path()) {
+        mounted_ = shell("cd '" + folder_ + "' && truncate -s 16M image && mkfs.ext4 -q -b 1024 image && mkdir on &&" +
+                         " mount -o loop,errors=remount-ro image on 2>/dev/null") == 0;
+    }
+    OwnDisk(const OwnDisk&) = delete;
+    OwnDisk& operator=(const OwnDisk&) = delete;
+    // However the test ends, nothing stays mounted.
+    ~OwnDisk() { shell("umount -ql '" + folder_ + "/on' 2>/dev/null"); }
+
+    bool mounted() const { return mounted_; }
+    std::string operator/(const std::string& name) const { return folder_ + "/on/" + name; }
+
+    // Fills it to the last block but for so many, with a file that grows each time.
+    void fillAllBut(std::uintmax_t bytes) const {
+        const std::string fill = *this / "fill";
+        shell("dd if=/dev/zero of='" + fill + "' bs=1k oflag=append conv=notrunc 2>/dev/null");
+        std::filesystem::resize_file(fill, std::filesystem::file_size(fill) - bytes);
+    }
+
+private:
+    std::string folder_;
+    bool mounted_ = false;
+};
 
 class ServerProgram : public testing::Test {
 protected:
@@ -222,6 +267,34 @@ TEST_F(ServerProgram, SaysInOneLineWhyItCannotStart) {
         EXPECT_THAT(program.readLine(), testing::HasSubstr(c.complaint));
         EXPECT_EQ(program.readLine(), "");
         EXPECT_GT(program.exitCode(), 0);
+    }
+}
+
+// SQLite maps the shared index beside the database, and on blocks smaller than a page it leaves holes in it, which a
+// write cannot fill on a full disk. Each start makes the index anew, with a little more room left each time.
+TEST_F(ServerProgram, NeverDiesOfAFullDiskOfSmallBlocks) {
+    const ScratchFolder scratch;
+    const OwnDisk disk(scratch);
+    if (!disk.mounted()) {
+        GTEST_SKIP() << "a disk of its own needs root";
+    }
+    const std::string database = disk / "server.db";
+    TestPlayer ann;
+    {
+        Program first({"--port", "0", "--database", database});
+        ann.transport = loopback::to(first.readPort());
+        EXPECT_EQ(ann.play(700)["state"], "ok");
+        first.closeInput();
+        EXPECT_EQ(first.exitCode(), 0);
+    }
+    for (int room = 0; room <= 40; room += 2) {
+        SCOPED_TRACE(std::to_string(room) + " kB left");
+        disk.fillAllBut(room * 1024);
+        Program program({"--port", "0", "--database", database, "--memory-fallback"});
+        ann.transport = loopback::to(program.readPortPastWarnings());
+        EXPECT_EQ(ann.play(room)["state"], "ok");
+        program.closeInput();
+        EXPECT_GE(program.exitCode(), 0);
     }
 }
 
