@@ -177,16 +177,25 @@ Database::Database(const std::string& path, bool memoryFallback) try
 }
 
 Database::~Database() {
+    close();
+}
+
+bool Database::close() {
     if (!inMemory_) {
-        return;
+        statements_.clear();
+        connection_.reset();
+        return true;
     }
+    inMemory_ = false;
     try {
         copyBack();
         sayBack(path_);
+        return true;
     } catch (const std::runtime_error& error) {
         const bool unsaved = sqlite3_total_changes64(connection_.get()) > copiedChanges_;
         say(std::string(error.what()) + (unsaved ? "; what was kept in memory is lost" : "; nothing was lost") +
             ", and " + path_ + " is as it was before");
+        return !unsaved;
     }
 }
 

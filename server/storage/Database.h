@@ -47,8 +47,9 @@ public:
 
     // Opens or creates the file; ":memory:" gives a database that ends with this object.
     // With `memoryFallback`, a disk that refuses a write fails nothing: a copy in memory takes over from the file, and
-    // goes back to it whole once the disk takes a write again, or at the latest when this object ends.
+    // goes back to it whole once the disk takes a write again, or at the latest when this object is closed.
     explicit Database(const std::string& path, bool memoryFallback = false);
+    // Closes it if that has not been done.
     ~Database();
 
     Database(const Database&) = delete;
@@ -85,6 +86,10 @@ public:
     // Keeps all that `work` changes, or none of it when it throws. It is run again after a move to memory.
     // In memory, it first tries to go back to the file.
     void transact(const std::function<void()>& work);
+
+    // Takes a copy in memory back to the file, and says how that went. Answers false when changes that the copy holds
+    // are lost. Nothing is to be asked of the database after this.
+    bool close();
 
 private:
     struct Close {

@@ -85,19 +85,24 @@ TEST_F(DatabaseOnAFullDisk, KeepsWritesInMemoryUntilTheDiskTakesOneAndThenHasThe
     }
 }
 
-TEST_F(DatabaseOnAFullDisk, TakesWhatIsInMemoryToTheFileAtTheEndIfTheDiskHasRoomThen) {
+TEST_F(DatabaseOnAFullDisk, TakesWhatIsInMemoryToTheFileWhenClosedIfTheDiskTakesItThenAndSaysWhetherItDid) {
     for (const bool roomAtTheEnd : {true, false}) {
         const std::string file = folder_ / (roomAtTheEnd ? "room" : "full");
         auto database = std::make_unique<server::Database>(file, true);
         add(*database, "Ann");
+        bool closed = false;
         {
             const FullDisk disk(0);
             add(*database, "Bob");
             if (!roomAtTheEnd) {
-                database.reset();
+                closed = database->close();
             }
         }
+        if (roomAtTheEnd) {
+            closed = database->close();
+        }
         database.reset();
+        EXPECT_EQ(closed, roomAtTheEnd);
         const std::string lost =
             "arvendal-server: the disk is full; what was kept in memory is lost, and " + file + " is as it was before";
         EXPECT_THAT(said_.take(), ElementsAre(toMemory(file), roomAtTheEnd ? back(file) : lost));

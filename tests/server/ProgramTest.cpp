@@ -154,26 +154,44 @@ TEST_F(ServerProgram, KeepsAnAnsweredScoreThroughAKillAndEndsCleanlyWhenTold) {
     EXPECT_EQ(second.exitCode(), 0);
 }
 
-TEST_F(ServerProgram, KeepsTheRoundsPlayedOnAFullDiskInItsFileOnceThereIsRoomAgain) {
-    Program first({"--port", "0", "--database", database_, "--memory-fallback"});
-    TestPlayer ann{loopback::to(first.readPort())};
-    TestPlayer bob{.transport = ann.transport, .nick = "Bob"};
-    EXPECT_EQ(ann.play(700)["state"], "ok");
-    {
-        const FullDisk disk(0, first.id());
-        EXPECT_EQ(ann.play(900)["state"], "ok");
-        EXPECT_EQ(bob.play(500)["state"], "ok");
-    }
-    first.closeInput();
-    EXPECT_EQ(first.exitCode(), 0);
-    EXPECT_EQ(first.readLine(),
-              "arvendal-server: the disk is full; going on in memory until " + database_ + " can be written again");
-    EXPECT_EQ(first.readLine(),
-              "arvendal-server: " + database_ + " can be written again, and holds all that was kept in memory");
+// The end of the server is the last chance for what it kept in memory, and its status tells whether that was lost.
+TEST_F(ServerProgram, KeepsTheRoundsPlayedOnAFullDiskInItsFileOnceThereIsRoomAgainOrEndsAsAFailure) {
+    for (const bool roomAtTheEnd : {true, false}) {
+        SCOPED_TRACE(roomAtTheEnd ? "room at the end" : "full to the end");
+        const std::string database = folder_ / (roomAtTheEnd ? "room" : "full");
+        Program first({"--port", "0", "--database", database, "--memory-fallback"});
+        TestPlayer ann{loopback::to(first.readPort())};
+        TestPlayer bob{.transport = ann.transport, .nick = "Bob"};
+        EXPECT_EQ(ann.play(700)["state"], "ok");
+        const auto end = [&first] {
+            first.closeInput();
+            return first.exitCode();
+        };
+        int status = 0;
+        {
+            const FullDisk disk(0, first.id());
+            EXPECT_EQ(ann.play(900)["state"], "ok");
+            EXPECT_EQ(bob.play(500)["state"], "ok");
+            if (!roomAtTheEnd) {
+                status = end();
+            }
+        }
+        if (roomAtTheEnd) {
+            status = end();
+        }
+        EXPECT_EQ(status, roomAtTheEnd ? 0 : 3);
+        EXPECT_EQ(first.readLine(),
+                  "arvendal-server: the disk is full; going on in memory until " + database + " can be written again");
+        EXPECT_EQ(first.readLine(), roomAtTheEnd ? "arvendal-server: " + database +
+                                                       " can be written again, and holds all that was kept in memory"
+                                                 : "arvendal-server: the disk is full; what was kept in memory is "
+                                                   "lost, and " +
+                                                       database + " is as it was before");
 
-    Program second({"--port", "0", "--database", database_});
-    ann.transport = loopback::to(second.readPort());
-    EXPECT_EQ(rowsOf(ann.records()), "1 *Ann 900, 2 Bob 500");
+        Program second({"--port", "0", "--database", database});
+        ann.transport = loopback::to(second.readPort());
+        EXPECT_EQ(rowsOf(ann.records()), roomAtTheEnd ? "1 *Ann 900, 2 Bob 500" : "1 *Ann 700");
+    }
 }
 
 // While the server stood still, more idle connections came than it keeps, and one complete request, before them or
