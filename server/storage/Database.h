@@ -103,8 +103,12 @@ private:
     static void useLog(sqlite3* connection);
     void withFallback(const std::function<void()>& work);
     void moveToMemory();
+    void copyAlone(sqlite3* memory);
+    static Connection holdAlone(const std::string& path);
+    void holdFile();
     void tryToGoBack();
     void copyBack();
+    void letGo(bool forWantOfRoom);
     void goBack();
     void transactOnce(const std::function<void()>& work);
     sqlite3_stmt* prepare(Sql sql);
@@ -116,7 +120,8 @@ private:
     bool memoryFallback_;
     bool inMemory_ = false;
     Connection connection_;
-    // In memory: the file, held alone, so that it can be read and written without room for a shared index.
+    // In memory: the file, held alone, so that it can be read and written without room for a shared index. Not while
+    // the disk refuses to write it for any reason but a lack of room.
     Connection file_;
     // How many rows the copy in memory had changed when the file last took it.
     std::int64_t copiedChanges_ = 0;

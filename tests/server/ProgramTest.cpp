@@ -129,6 +129,18 @@ public:
         std::filesystem::resize_file(fill, std::filesystem::file_size(fill) - bytes);
     }
 
+    // Makes the file system meet an error, after which it turns read-only.
+    bool turnReadOnly() const {
+        const std::string device = "$(basename \"$(findmnt -n -o SOURCE '" + folder_ + "/on')\")";
+        return shell("echo 1 >/sys/fs/ext4/" + device + "/trigger_fs_error 2>/dev/null") == 0;
+    }
+
+    // Repairs it and mounts it again, writable, which the system does only for a file system that nothing holds.
+    bool repair() const {
+        return shell("cd '" + folder_ + "' && umount on && { e2fsck -fy image >/dev/null 2>&1; [ $? -le 1 ]; } &&" +
+                     " mount -o loop image on") == 0;
+    }
+
 private:
     std::string folder_;
     bool mounted_ = false;
@@ -314,6 +326,40 @@ TEST_F(ServerProgram, NeverDiesOfAFullDiskOfSmallBlocks) {
         program.closeInput();
         EXPECT_GE(program.exitCode(), 0);
     }
+}
+
+// An ext4 that has turned read-only after an error stays so until it has been repaired and mounted again, which needs
+// the server to have let go of it.
+TEST_F(ServerProgram, GoesOnInMemoryWhenItsDiskTurnsReadOnlyAndWritesItAllOnceTheDiskIsMountedAgain) {
+    const ScratchFolder scratch;
+    const OwnDisk disk(scratch);
+    if (!disk.mounted()) {
+        GTEST_SKIP() << "a disk of its own needs root";
+    }
+    const std::string database = disk / "server.db";
+    Program first({"--port", "0", "--database", database, "--memory-fallback"});
+    TestPlayer ann{loopback::to(first.readPort())};
+    TestPlayer bob{.transport = ann.transport, .nick = "Bob"};
+    EXPECT_EQ(ann.play(700)["state"], "ok");
+    if (!disk.turnReadOnly()) {
+        GTEST_SKIP() << "the system cannot make a file system fail";
+    }
+    EXPECT_EQ(ann.play(900)["state"], "ok");
+    EXPECT_EQ(bob.play(500)["state"], "ok");
+    EXPECT_EQ(first.readLine(),
+              "arvendal-server: disk I/O error; going on in memory until " + database + " can be written again");
+    ASSERT_TRUE(disk.repair());
+    EXPECT_EQ(bob.play(600)["state"], "ok");
+    EXPECT_EQ(first.readLine(),
+              "arvendal-server: " + database + " can be written again, and holds all that was kept in memory");
+    first.closeInput();
+    EXPECT_EQ(first.exitCode(), 0);
+
+    Program second({"--port", "0", "--database", database});
+    ann.transport = loopback::to(second.readPort());
+    EXPECT_EQ(rowsOf(ann.records()), "1 *Ann 900, 2 Bob 600");
+    second.closeInput();
+    EXPECT_EQ(second.exitCode(), 0);
 }
 
 }  // namespace
