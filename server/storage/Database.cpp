@@ -227,9 +227,10 @@ Database::Connection Database::open(const std::string& path) {
     return connection;
 }
 
-// With a write-ahead log a commit survives the death of the process without waiting for the disk.
+// A write-ahead log, flushed to the disk at each commit: what the server has answered survives a power cut, and not
+// only the death of the process.
 void Database::useLog(sqlite3* connection) {
-    execute(connection, "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
+    execute(connection, "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL");
 }
 
 void Database::withFallback(const std::function<void()>& work) {
@@ -287,7 +288,8 @@ void Database::copyAlone(sqlite3* memory) {
 Database::Connection Database::holdAlone(const std::string& path) {
     Connection file = open(path);
     // The lock is taken at the first read, and kept.
-    execute(file.get(), "PRAGMA locking_mode = EXCLUSIVE; SELECT count(*) FROM sqlite_schema");
+    execute(file.get(),
+            "PRAGMA locking_mode = EXCLUSIVE; PRAGMA synchronous = FULL; SELECT count(*) FROM sqlite_schema");
     return file;
 }
 

@@ -111,13 +111,14 @@ int shell(const std::string& command) {
 class OwnDisk final {
 public:
     explicit OwnDisk(const ScratchFolder& folder) : folder_(folder.path()) {
-        mounted_ = shell("cd '" + folder_ + "' && truncate -s 16M image && mkfs.ext4 -q -b 1024 image && mkdir on &&" +
-                         " mount -o loop,errors=remount-ro image on 2>/dev/null") == 0;
+        mounted_ =
+            shell("cd '" + folder_ + "' && truncate -s 16M image && mkfs.ext4 -q -b 1024 image && mkdir on cut &&" +
+                  " mount -o loop,errors=remount-ro image on 2>/dev/null") == 0;
     }
     OwnDisk(const OwnDisk&) = delete;
     OwnDisk& operator=(const OwnDisk&) = delete;
     // However the test ends, nothing stays mounted.
-    ~OwnDisk() { shell("umount -ql '" + folder_ + "/on' 2>/dev/null"); }
+    ~OwnDisk() { shell("umount -ql '" + folder_ + "/on' '" + folder_ + "/cut' 2>/dev/null"); }
 
     bool mounted() const { return mounted_; }
     std::string operator/(const std::string& name) const { return folder_ + "/on/" + name; }
@@ -139,6 +140,14 @@ public:
     bool repair() const {
         return shell("cd '" + folder_ + "' && umount on && { e2fsck -fy image >/dev/null 2>&1; [ $? -le 1 ]; } &&" +
                      " mount -o loop image on") == 0;
+    }
+
+    // What would be on the disk after a power cut, now: a copy of the image, made at once, without waiting for the
+    // system to write anything out. Gives where it is mounted.
+    std::string cutPower() const {
+        EXPECT_EQ(shell("cd '" + folder_ + "' && cp --sparse=always image cut-image && mount -o loop cut-image cut"),
+                  0);
+        return folder_ + "/cut/";
     }
 
 private:
@@ -360,6 +369,45 @@ TEST_F(ServerProgram, GoesOnInMemoryWhenItsDiskTurnsReadOnlyAndWritesItAllOnceTh
     EXPECT_EQ(rowsOf(ann.records()), "1 *Ann 900, 2 Bob 600");
     second.closeInput();
     EXPECT_EQ(second.exitCode(), 0);
+}
+
+// What the server has answered is on the disk: a new player's account and a round's result, and what it kept in memory
+// once it has said that the file holds it.
+TEST_F(ServerProgram, KeepsWhatItAnsweredThroughAPowerCut) {
+    for (const bool throughMemory : {false, true}) {
+        SCOPED_TRACE(throughMemory ? "put back from memory" : "answered");
+        const ScratchFolder scratch;
+        const OwnDisk disk(scratch);
+        if (!disk.mounted()) {
+            GTEST_SKIP() << "a disk of its own needs root";
+        }
+        Program first({"--port", "0", "--database", disk / "server.db", "--memory-fallback"});
+        TestPlayer ann{loopback::to(first.readPort())};
+        TestPlayer bob{.transport = ann.transport, .nick = "Bob"};
+        EXPECT_EQ(ann.play(700)["state"], "ok");
+        if (throughMemory) {
+            {
+                const FullDisk full(0, first.id());
+                EXPECT_EQ(bob.play(500)["state"], "ok");
+            }
+            // The copy goes back before this is answered.
+            ann.records();
+            EXPECT_THAT(first.readLine(), testing::HasSubstr("going on in memory"));
+            EXPECT_THAT(first.readLine(), testing::HasSubstr("can be written again"));
+        }
+        first.signal(SIGSTOP);
+        const std::string cut = disk.cutPower();
+        first.signal(SIGKILL);
+        EXPECT_EQ(first.exitCode(), -1);
+
+        Program second({"--port", "0", "--database", cut + "server.db"});
+        const std::string secret = ann.secret;
+        ann.transport = loopback::to(second.readPort());
+        EXPECT_EQ(rowsOf(ann.records()), throughMemory ? "1 *Ann 700, 2 Bob 500" : "1 *Ann 700");
+        EXPECT_EQ(ann.secret, secret);
+        second.closeInput();
+        EXPECT_EQ(second.exitCode(), 0);
+    }
 }
 
 }  // namespace
