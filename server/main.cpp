@@ -16,6 +16,8 @@
 namespace {
 
 constexpr int kUsageError = 2;
+// What the server kept in memory could not go to its file, which it has said.
+constexpr int kLostWhatWasInMemory = 3;
 constexpr int kLastPort = 65535;
 
 struct Arguments {
@@ -80,7 +82,8 @@ void waitForEnd(int endSignals, bool watchStdin) {
     }
 }
 
-void serve(Arguments arguments) {
+// Answers whether all that the server answered is in its file.
+bool serve(Arguments arguments) {
     if (!arguments.contentFile.empty()) {
         arguments.options.service.content = readContent(arguments.contentFile);
     }
@@ -89,9 +92,10 @@ void serve(Arguments arguments) {
     // A limit on the size of files then fails the write, which the database can take as a full disk.
     std::signal(SIGXFSZ, SIG_IGN);
     const int endSignals = catchEndSignals();
-    const server::GameServer gameServer(std::move(arguments.options));
+    server::GameServer gameServer(std::move(arguments.options));
     std::cout << "listening on " << gameServer.url() << std::endl;
     waitForEnd(endSignals, arguments.exitWithStdin);
+    return gameServer.close();
 }
 
 }  // namespace
@@ -108,8 +112,7 @@ int main(int argc, char** argv) try {
         std::cerr << "arvendal-server: " << error.what() << " (see --help)\n";
         return kUsageError;
     }
-    serve(std::move(arguments));
-    return EXIT_SUCCESS;
+    return serve(std::move(arguments)) ? EXIT_SUCCESS : kLostWhatWasInMemory;
 } catch (const std::exception& error) {
     std::cerr << "arvendal-server: " << error.what() << '\n';
     return EXIT_FAILURE;

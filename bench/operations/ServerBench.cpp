@@ -50,6 +50,26 @@ void getScoresAmong100000Players(benchmark::State& state) {
 
 BENCHMARK(getScoresAmong100000Players)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->Iterations(200);
 
+// A new player's account, the start of their round and its result, each flushed to the disk before it is answered, so
+// that a power cut loses none of them.
+void firstRoundOfANewPlayer(benchmark::State& state) {
+    const ScratchFolder folder;
+    const server::GameServer gameServer({.service = {.database = folder / "db", .clock = [] { return kNow; }}});
+    int player = 0;
+    const auto start = Clock::now();
+    for ([[maybe_unused]] auto round : state) {
+        TestPlayer newcomer{.transport = loopback::to(gameServer.port()), .device = std::to_string(++player)};
+        if (newcomer.play(player)["myrank"].getInt() != 1) {
+            state.SkipWithError("wrong rank");
+            return;
+        }
+    }
+    table::frames("A new player's sign-up and first round, on the disk",
+                  Seconds(Clock::now() - start) / state.iterations(), 1);
+}
+
+BENCHMARK(firstRoundOfANewPlayer)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->Iterations(200);
+
 // A long history in many past weeks, all below the scores to come, with the standings that it earns.
 void fillHistory(const std::string& path, const std::string& secret) {
     server::Database database(path);

@@ -80,6 +80,17 @@ public:
     Workers(const Workers&) = delete;
     Workers& operator=(const Workers&) = delete;
     ~Workers() override { shutdown(); }
+
+    // Lets the work that is queued finish.
+    void shutdown() override {
+        if (!down_) {
+            down_ = true;
+            ThreadPool::shutdown();
+        }
+    }
+
+private:
+    bool down_ = false;
 };
 
 }  // namespace
@@ -102,6 +113,12 @@ public:
 
     // The reception goes first, and the requests that have arrived are answered before the workers go.
     ~Http() override = default;
+
+    bool close() {
+        reception_.reset();
+        workers_.shutdown();
+        return service_.close();
+    }
 
     int port() const { return port_; }
 
@@ -206,6 +223,10 @@ private:
 GameServer::GameServer(Options options) : http_(std::make_unique<Http>(std::move(options))) {}
 
 GameServer::~GameServer() = default;
+
+bool GameServer::close() {
+    return http_->close();
+}
 
 int GameServer::port() const {
     return http_->port();

@@ -28,8 +28,12 @@ public:
 
     // Throws std::runtime_error, with a message for the server's keeper, when it cannot start.
     explicit GameServer(Options options);
-    // Lets the requests under way finish.
+    // Lets the requests under way finish, and closes the service if that has not been done.
     ~GameServer();
+
+    // Takes no more requests, lets those under way finish, and closes the service: false when it has lost what it kept
+    // in memory. Only destruction may follow.
+    bool close();
 
     int port() const;
     // The base address, such as "http://127.0.0.1:8080/".

@@ -55,6 +55,11 @@ Reply Service::answer(std::string_view body, std::string_view pictureAddress) {
     }
 }
 
+bool Service::close() {
+    const std::scoped_lock lock(mutex_);
+    return database_.close();
+}
+
 JsonBox::Object Service::replyTo(const Request& request, std::string_view pictureAddress, Seconds now) {
     const Login login = Accounts(database_).logIn(request.identity, now);
     if (login.outcome != Login::Outcome::Accepted) {

@@ -49,6 +49,10 @@ public:
 
     const Content& content() const { return content_; }
 
+    // Ends the database, and with it any copy in memory, which goes back to its file if the disk takes it. Answers
+    // false when what the copy held is lost, which it has said. No request may be asked after this.
+    bool close();
+
 private:
     JsonBox::Object replyTo(const Request& request, std::string_view pictureAddress, Seconds now);
     void enterRivals(Seconds now);

@@ -8,6 +8,7 @@
 #include <sqlite3.h>
 #include <sys/statvfs.h>
 
+#include "storage/FileSystem.h"
 #include "storage/Schema.h"
 
 namespace server {
@@ -23,8 +24,10 @@ constexpr std::chrono::seconds kCopyBackDelay{5};
 constexpr Database::Sql kProbe = "BEGIN IMMEDIATE; PRAGMA user_version = 1; COMMIT";
 static_assert(kSchemaVersion == 1, "the probe writes the schema's version");
 
+// A write that the disk refused, for want of room or for another reason, such as having turned read-only.
 struct DiskError final : std::runtime_error {
-    using runtime_error::runtime_error;
+    DiskError(const std::string& reason, bool full) : runtime_error(reason), full(full) {}
+    bool full;
 };
 
 void say(const std::string& line) {
@@ -94,7 +97,7 @@ bool isFull(sqlite3* connection) {
     const std::string reason = full ? "the disk is full" : sqlite3_errmsg(connection);
     const int code = sqlite3_errcode(connection);
     if (full || code == SQLITE_IOERR || code == SQLITE_READONLY) {
-        throw DiskError(reason);
+        throw DiskError(reason, full);
     }
     throw std::runtime_error(reason);
 }
@@ -112,19 +115,23 @@ void copy(sqlite3* from, sqlite3* to) {
     sqlite3_backup_finish(backup);
     // A file that the source cannot open, such as its log, fails the copy as it would fail the destination.
     if (!copied && sqlite3_errcode(to) == SQLITE_CANTOPEN && hasNoRoomFor(sqlite3_db_filename(from, "main"))) {
-        throw DiskError("the disk is full");
+        throw DiskError("the disk is full", true);
     }
     if (!copied) {
         fail(to);
     }
 }
 
-bool takesWrites(sqlite3* connection) {
-    const bool written = sqlite3_exec(connection, kProbe.text.data(), nullptr, nullptr, nullptr) == SQLITE_OK;
-    if (sqlite3_get_autocommit(connection) == 0) {
-        sqlite3_exec(connection, "ROLLBACK", nullptr, nullptr, nullptr);
+// Throws as a change would when the disk refuses the write.
+void probe(sqlite3* connection) {
+    try {
+        execute(connection, kProbe);
+    } catch (const std::runtime_error&) {
+        if (sqlite3_get_autocommit(connection) == 0) {
+            sqlite3_exec(connection, "ROLLBACK", nullptr, nullptr, nullptr);
+        }
+        throw;
     }
-    return written;
 }
 
 }  // namespace
@@ -176,16 +183,25 @@ Database::Database(const std::string& path, bool memoryFallback) try
 }
 
 Database::~Database() {
+    close();
+}
+
+bool Database::close() {
     if (!inMemory_) {
-        return;
+        statements_.clear();
+        connection_.reset();
+        return true;
     }
+    inMemory_ = false;
     try {
         copyBack();
         sayBack(path_);
+        return true;
     } catch (const std::runtime_error& error) {
         const bool unsaved = sqlite3_total_changes64(connection_.get()) > copiedChanges_;
         say(std::string(error.what()) + (unsaved ? "; what was kept in memory is lost" : "; nothing was lost") +
             ", and " + path_ + " is as it was before");
+        return !unsaved;
     }
 }
 
@@ -198,7 +214,7 @@ void Database::transact(const std::function<void()>& work) {
 
 Database::Connection Database::open(const std::string& path) {
     sqlite3* handle = nullptr;
-    const int result = sqlite3_open(path.c_str(), &handle);
+    const int result = sqlite3_open_v2(path.c_str(), &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, fileSystem());
     Connection connection(handle);
     if (result != SQLITE_OK) {
         // Without the file, there is nothing that a copy in memory could hold for it.
@@ -211,9 +227,10 @@ Database::Connection Database::open(const std::string& path) {
     return connection;
 }
 
-// With a write-ahead log a commit survives the death of the process without waiting for the disk.
+// A write-ahead log, flushed to the disk at each commit: what the server has answered survives a power cut, and not
+// only the death of the process.
 void Database::useLog(sqlite3* connection) {
-    execute(connection, "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
+    execute(connection, "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL");
 }
 
 void Database::withFallback(const std::function<void()>& work) {
@@ -229,27 +246,79 @@ void Database::withFallback(const std::function<void()>& work) {
     }
 }
 
+// The connection in use can most often still read, from a disk that is full or has turned read-only.
 void Database::moveToMemory() {
+    Connection memory = open(":memory:");
     statements_.clear();
-    file_ = open(path_);
-    execute(file_.get(), "PRAGMA locking_mode = EXCLUSIVE");
-    // The old connection goes here, so that the file can be held alone.
-    connection_ = open(":memory:");
-    copiedChanges_ = 0;
     try {
-        copy(file_.get(), connection_.get());
+        copy(connection_.get(), memory.get());
     } catch (const std::runtime_error&) {
-        connection_ = std::move(file_);
+        copyAlone(memory.get());
+    }
+    // The file's connection goes here, so that the file can be held alone.
+    connection_ = std::move(memory);
+    copiedChanges_ = 0;
+    inMemory_ = true;
+    if (!file_) {
+        try {
+            holdFile();
+        } catch (const std::runtime_error&) {
+            // It is tried again before each change.
+        }
+    }
+}
+
+// A connection that holds the file alone reads it without a shared index, for which a full disk may have no room.
+void Database::copyAlone(sqlite3* memory) {
+    connection_.reset();
+    try {
+        Connection alone = holdAlone(path_);
+        copy(alone.get(), memory);
+        if (sqlite3_db_readonly(alone.get(), "main") == 0) {
+            file_ = std::move(alone);
+        }
+    } catch (const std::runtime_error&) {
+        // The next change tries it all again.
+        connection_ = open(path_);
+        useLog(connection_.get());
         throw;
     }
-    inMemory_ = true;
+}
+
+Database::Connection Database::holdAlone(const std::string& path) {
+    Connection file = open(path);
+    // The lock is taken at the first read, and kept.
+    execute(file.get(),
+            "PRAGMA locking_mode = EXCLUSIVE; PRAGMA synchronous = FULL; SELECT count(*) FROM sqlite_schema");
+    return file;
+}
+
+// In memory the file is held alone, so that it can be read and written without room for a shared index; but not a
+// file that may only be read, which could not be written once the disk lets it.
+void Database::holdFile() {
+    Connection file = holdAlone(path_);
+    if (sqlite3_db_readonly(file.get(), "main") != 0) {
+        throw DiskError(sqlite3_errstr(SQLITE_READONLY), false);
+    }
+    file_ = std::move(file);
 }
 
 // A cheap write tells whether the disk has room again before the whole copy is tried. It may fit in room that the log
 // holds already, on a disk that is still full: then the copy fails, and waits for the next try.
 void Database::tryToGoBack() {
     const auto now = std::chrono::steady_clock::now();
-    if (now < nextCopy_ || (file_ && !takesWrites(file_.get()))) {
+    if (now < nextCopy_) {
+        return;
+    }
+    try {
+        if (!file_) {
+            holdFile();
+        }
+        probe(file_.get());
+    } catch (const DiskError& error) {
+        letGo(error.full);
+        return;
+    } catch (const std::runtime_error&) {
         return;
     }
     try {
@@ -260,15 +329,28 @@ void Database::tryToGoBack() {
     }
 }
 
-// Closing the file folds its log into it, or leaves the log for the next to open it.
+// The copy is on the disk once it is committed. Closing the file folds its log into it, or leaves the log for the
+// next to open it.
 void Database::copyBack() {
     if (!file_) {
-        file_ = open(path_);
-        execute(file_.get(), "PRAGMA locking_mode = EXCLUSIVE");
+        holdFile();
     }
-    copy(connection_.get(), file_.get());
+    try {
+        copy(connection_.get(), file_.get());
+    } catch (const DiskError& error) {
+        letGo(error.full);
+        throw;
+    }
     copiedChanges_ = sqlite3_total_changes64(connection_.get());
     file_.reset();
+}
+
+// A disk that refuses a write for another reason than a lack of room, as one that has turned read-only, may be
+// repaired and mounted again; the file there is reached only by opening it anew.
+void Database::letGo(bool forWantOfRoom) {
+    if (!forWantOfRoom) {
+        file_.reset();
+    }
 }
 
 void Database::goBack() {

@@ -47,8 +47,9 @@ public:
 
     // Opens or creates the file; ":memory:" gives a database that ends with this object.
     // With `memoryFallback`, a disk that refuses a write fails nothing: a copy in memory takes over from the file, and
-    // goes back to it whole once the disk takes a write again, or at the latest when this object ends.
+    // goes back to it whole once the disk takes a write again, or at the latest when this object is closed.
     explicit Database(const std::string& path, bool memoryFallback = false);
+    // Closes it if that has not been done.
     ~Database();
 
     Database(const Database&) = delete;
@@ -86,6 +87,10 @@ public:
     // In memory, it first tries to go back to the file.
     void transact(const std::function<void()>& work);
 
+    // Takes a copy in memory back to the file, and says how that went. Answers false when changes that the copy holds
+    // are lost. Nothing is to be asked of the database after this.
+    bool close();
+
 private:
     struct Close {
         void operator()(sqlite3* connection) const;
@@ -98,8 +103,12 @@ private:
     static void useLog(sqlite3* connection);
     void withFallback(const std::function<void()>& work);
     void moveToMemory();
+    void copyAlone(sqlite3* memory);
+    static Connection holdAlone(const std::string& path);
+    void holdFile();
     void tryToGoBack();
     void copyBack();
+    void letGo(bool forWantOfRoom);
     void goBack();
     void transactOnce(const std::function<void()>& work);
     sqlite3_stmt* prepare(Sql sql);
@@ -111,7 +120,8 @@ private:
     bool memoryFallback_;
     bool inMemory_ = false;
     Connection connection_;
-    // In memory: the file, held alone, so that it can be read and written without room for a shared index.
+    // In memory: the file, held alone, so that it can be read and written without room for a shared index. Not while
+    // the disk refuses to write it for any reason but a lack of room.
     Connection file_;
     // How many rows the copy in memory had changed when the file last took it.
     std::int64_t copiedChanges_ = 0;

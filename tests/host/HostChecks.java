@@ -28,6 +28,7 @@ final class HostChecks {
                 case "start" -> start(folder, false);
                 case "start-demo" -> start(folder, true);
                 case "hub" -> hub(folder);
+                case "end" -> end(folder);
                 case "writes" -> writes(new DataFolder(folder));
                 default -> throw new AssertionError("no such check");
             }
@@ -81,6 +82,18 @@ final class HostChecks {
             while (folder.read("RVDATA").equals(before)) {
                 expect(true, game.frame());
             }
+        }
+    }
+
+    /** Plays as "hub" does, then ends the game as the host does, and says whether all was kept. */
+    private static void end(Path data) {
+        try (Game game = new Game(data, "", false)) {
+            DataFolder folder = new DataFolder(data);
+            String before = folder.read("RVDATA");
+            while (folder.read("RVDATA").equals(before)) {
+                expect(true, game.frame());
+            }
+            System.out.println(game.end() ? "all kept" : "not all kept");
         }
     }
 

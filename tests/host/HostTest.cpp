@@ -365,6 +365,19 @@ TEST_F(Host, LeavesItsFilesOnTheDiskAsItWritesThemSoThatAPowerCutLosesNone) {
               "");
 }
 
+// The local rankings are lost when the local server could not put back what it kept in memory: the game ends as a
+// failure, after the server's own line. Its database cannot take its first pages there, while the game's files fit.
+TEST_F(Host, EndsAsAFailureWhenItsServerHasLostWhatItKeptInMemory) {
+    saveData->setKeyValue("SU", "Ann");
+    const auto [status, output] = run("prlimit --pid $$ --fsize=32768 && " + checkCommand("end"));
+    EXPECT_EQ(status, 0) << output;
+    const std::string database = writableFolder() + "server.db";
+    EXPECT_EQ(output, "arvendal-server: the disk is full; going on in memory until " + database +
+                          " can be written again\narvendal-server: the disk is full; what was kept in memory is lost, "
+                          "and " +
+                          database + " is as it was before\nnot all kept\n");
+}
+
 TEST_F(Host, ReachesTheServerAndTheFriendsWithNoJniWarning) {
     engine::device().writableDirectory += "demo/";
     std::filesystem::create_directory(engine::device().writableDirectory);

@@ -1,7 +1,10 @@
+#include <filesystem>
 #include <iostream>
 #include <sstream>
+#include <variant>
 
 #include "base/ScratchFolder.h"
+#include "server/RefusedWrites.h"
 #include "server/ServiceFixture.h"
 #include "storage/Database.h"
 #include "support/FullDisk.h"
@@ -54,8 +57,12 @@ protected:
         return nicks(database);
     }
 
-    static std::string toMemory(const std::string& file) {
-        return "arvendal-server: the disk is full; going on in memory until " + file + " can be written again";
+    static std::string toMemory(const std::string& file, const std::string& reason = "the disk is full") {
+        return "arvendal-server: " + reason + "; going on in memory until " + file + " can be written again";
+    }
+
+    static std::string lost(const std::string& file, const std::string& reason) {
+        return "arvendal-server: " + reason + "; what was kept in memory is lost, and " + file + " is as it was before";
     }
 
     static std::string back(const std::string& file) {
@@ -67,17 +74,38 @@ protected:
     SaidLines said_;
 };
 
+// A disk that refuses writes, for want of room or because it has failed or turned read-only.
+struct Refusal {
+    const char* label;
+    std::function<std::variant<FullDisk, RefusedWrites>()> make;
+    std::string reason;
+    // Why the file cannot take the copy at the end.
+    std::string reasonAtTheEnd;
+};
+
+const Refusal kRefusals[] = {
+    {"full", [] { return std::variant<FullDisk, RefusedWrites>(std::in_place_type<FullDisk>, 0); }, "the disk is full",
+     "the disk is full"},
+    {"read-only", [] { return std::variant<FullDisk, RefusedWrites>(std::in_place_type<RefusedWrites>, EROFS); },
+     "disk I/O error", "disk I/O error"},
+    {"failing", [] { return std::variant<FullDisk, RefusedWrites>(std::in_place_type<RefusedWrites>, EIO); },
+     "disk I/O error", "disk I/O error"},
+};
+
 TEST_F(DatabaseOnAFullDisk, KeepsWritesInMemoryUntilTheDiskTakesOneAndThenHasThemAllInTheFile) {
     server::Database database(file_, true);
     add(database, "Ann");
     std::string expected = "Ann";
-    for (const std::string nick : {"Bob", "Cy"}) {
+    for (const Refusal& refusal : kRefusals) {
+        SCOPED_TRACE(refusal.label);
+        const std::string nick = refusal.label;
         {
-            const FullDisk disk(0);
+            const auto disk = refusal.make();
             add(database, nick);
             add(database, nick + "2");
+            EXPECT_EQ(nicks(database), expected + " " + nick + " " + nick + "2");
         }
-        EXPECT_THAT(said_.take(), ElementsAre(toMemory(file_)));
+        EXPECT_THAT(said_.take(), ElementsAre(toMemory(file_, refusal.reason)));
         add(database, nick + "3");
         EXPECT_THAT(said_.take(), ElementsAre(back(file_)));
         expected += " " + nick + " " + nick + "2 " + nick + "3";
@@ -85,24 +113,54 @@ TEST_F(DatabaseOnAFullDisk, KeepsWritesInMemoryUntilTheDiskTakesOneAndThenHasThe
     }
 }
 
-TEST_F(DatabaseOnAFullDisk, TakesWhatIsInMemoryToTheFileAtTheEndIfTheDiskHasRoomThen) {
-    for (const bool roomAtTheEnd : {true, false}) {
-        const std::string file = folder_ / (roomAtTheEnd ? "room" : "full");
-        auto database = std::make_unique<server::Database>(file, true);
-        add(*database, "Ann");
-        {
-            const FullDisk disk(0);
-            add(*database, "Bob");
-            if (!roomAtTheEnd) {
-                database.reset();
+TEST_F(DatabaseOnAFullDisk, TakesWhatIsInMemoryToTheFileWhenClosedIfTheDiskTakesItThenAndSaysWhetherItDid) {
+    for (const Refusal& refusal : kRefusals) {
+        for (const bool takenAtTheEnd : {true, false}) {
+            SCOPED_TRACE(std::string(refusal.label) + (takenAtTheEnd ? ", then written" : ", to the end"));
+            const std::string file = folder_ / (refusal.label + std::string(takenAtTheEnd ? "-written" : "-refused"));
+            auto database = std::make_unique<server::Database>(file, true);
+            add(*database, "Ann");
+            bool closed = false;
+            {
+                const auto disk = refusal.make();
+                add(*database, "Bob");
+                if (!takenAtTheEnd) {
+                    closed = database->close();
+                }
             }
+            if (takenAtTheEnd) {
+                closed = database->close();
+            }
+            database.reset();
+            EXPECT_EQ(closed, takenAtTheEnd);
+            EXPECT_THAT(said_.take(), ElementsAre(toMemory(file, refusal.reason),
+                                                  takenAtTheEnd ? back(file) : lost(file, refusal.reasonAtTheEnd)));
+            EXPECT_EQ(nicksIn(file), takenAtTheEnd ? "Ann Bob" : "Ann");
         }
-        database.reset();
-        const std::string lost =
-            "arvendal-server: the disk is full; what was kept in memory is lost, and " + file + " is as it was before";
-        EXPECT_THAT(said_.take(), ElementsAre(toMemory(file), roomAtTheEnd ? back(file) : lost));
-        EXPECT_EQ(nicksIn(file), roomAtTheEnd ? "Ann Bob" : "Ann");
     }
+}
+
+// What a killed server committed is in its log, and needs a shared index, for which a full disk has no room.
+TEST_F(DatabaseOnAFullDisk, GoesOnInMemoryWithTheLogThatAKilledServerLeft) {
+    const std::string killed = folder_ / "killed";
+    {
+        server::Database database(file_);
+        add(database, "Ann");
+        add(database, "Bob");
+        for (const char* part : {"", "-wal"}) {
+            std::filesystem::copy_file(file_ + part, killed + part);
+        }
+    }
+    std::unique_ptr<server::Database> database;
+    {
+        const FullDisk disk(0);
+        database = std::make_unique<server::Database>(killed, true);
+        add(*database, "Cy");
+    }
+    EXPECT_EQ(nicks(*database), "Ann Bob Cy");
+    database.reset();
+    EXPECT_THAT(said_.take(), ElementsAre(toMemory(killed), back(killed)));
+    EXPECT_EQ(nicksIn(killed), "Ann Bob Cy");
 }
 
 // The probe fits, the copy does not: memory keeps it all.

@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <array>
 #include <csignal>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <thread>
 
@@ -55,10 +57,14 @@ public:
         return line;
     }
 
-    int readPort() {
-        const std::string line = readLine();
-        EXPECT_THAT(line, testing::MatchesRegex("listening on http://127\\.0\\.0\\.1:[0-9]+/"));
-        return std::stoi(line.substr(line.rfind(':') + 1));
+    int readPort() { return portIn(readLine()); }
+
+    // Passes over any lines before it, such as one that the server goes on in memory.
+    int readPortPastWarnings() {
+        std::string line;
+        while (!(line = readLine()).empty() && !line.starts_with("listening on ")) {
+        }
+        return portIn(line);
     }
 
     pid_t id() const { return id_; }
@@ -73,6 +79,11 @@ public:
     }
 
 private:
+    static int portIn(const std::string& line) {
+        EXPECT_THAT(line, testing::MatchesRegex("listening on http://127\\.0\\.0\\.1:[0-9]+/"));
+        return std::stoi("0" + line.substr(line.rfind(':') + 1));
+    }
+
     pid_t id_ = 0;
     std::array<int, 2> input_{};
     std::array<int, 2> output_{};
@@ -88,6 +99,61 @@ long peakKilobytes(pid_t id) {
     }
     return -1;
 }
+
+// Runs a shell command, and gives its exit status.
+int shell(const std::string& command) {
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// A small ext4 of 1 kB blocks, as mkfs makes one of 16 MB, in an image file of its own, mounted while this lives, in a
+// folder that it empties. Mounting needs root.
+class OwnDisk final {
+public:
+    explicit OwnDisk(const ScratchFolder& folder) : folder_(folder.path()) {
+        mounted_ =
+            shell("cd '" + folder_ + "' && truncate -s 16M image && mkfs.ext4 -q -b 1024 image && mkdir on cut &&" +
+                  " mount -o loop,errors=remount-ro image on 2>/dev/null") == 0;
+    }
+    OwnDisk(const OwnDisk&) = delete;
+    OwnDisk& operator=(const OwnDisk&) = delete;
+    // However the test ends, nothing stays mounted.
+    ~OwnDisk() { shell("umount -ql '" + folder_ + "/on' '" + folder_ + "/cut' 2>/dev/null"); }
+
+    bool mounted() const { return mounted_; }
+    std::string operator/(const std::string& name) const { return folder_ + "/on/" + name; }
+
+    // Fills it to the last block but for so many, with a file that grows each time.
+    void fillAllBut(std::uintmax_t bytes) const {
+        const std::string fill = *this / "fill";
+        shell("dd if=/dev/zero of='" + fill + "' bs=1k oflag=append conv=notrunc 2>/dev/null");
+        std::filesystem::resize_file(fill, std::filesystem::file_size(fill) - bytes);
+    }
+
+    // Makes the file system meet an error, after which it turns read-only.
+    bool turnReadOnly() const {
+        const std::string device = "$(basename \"$(findmnt -n -o SOURCE '" + folder_ + "/on')\")";
+        return shell("echo 1 >/sys/fs/ext4/" + device + "/trigger_fs_error 2>/dev/null") == 0;
+    }
+
+    // Repairs it and mounts it again, writable, which the system does only for a file system that nothing holds.
+    bool repair() const {
+        return shell("cd '" + folder_ + "' && umount on && { e2fsck -fy image >/dev/null 2>&1; [ $? -le 1 ]; } &&" +
+                     " mount -o loop image on") == 0;
+    }
+
+    // What would be on the disk after a power cut, now: a copy of the image, made at once, without waiting for the
+    // system to write anything out. Gives where it is mounted.
+    std::string cutPower() const {
+        EXPECT_EQ(shell("cd '" + folder_ + "' && cp --sparse=always image cut-image && mount -o loop cut-image cut"),
+                  0);
+        return folder_ + "/cut/";
+    }
+
+private:
+    std::string folder_;
+    bool mounted_ = false;
+};
 
 class ServerProgram : public testing::Test {
 protected:
@@ -109,26 +175,44 @@ TEST_F(ServerProgram, KeepsAnAnsweredScoreThroughAKillAndEndsCleanlyWhenTold) {
     EXPECT_EQ(second.exitCode(), 0);
 }
 
-TEST_F(ServerProgram, KeepsTheRoundsPlayedOnAFullDiskInItsFileOnceThereIsRoomAgain) {
-    Program first({"--port", "0", "--database", database_, "--memory-fallback"});
-    TestPlayer ann{loopback::to(first.readPort())};
-    TestPlayer bob{.transport = ann.transport, .nick = "Bob"};
-    EXPECT_EQ(ann.play(700)["state"], "ok");
-    {
-        const FullDisk disk(0, first.id());
-        EXPECT_EQ(ann.play(900)["state"], "ok");
-        EXPECT_EQ(bob.play(500)["state"], "ok");
-    }
-    first.closeInput();
-    EXPECT_EQ(first.exitCode(), 0);
-    EXPECT_EQ(first.readLine(),
-              "arvendal-server: the disk is full; going on in memory until " + database_ + " can be written again");
-    EXPECT_EQ(first.readLine(),
-              "arvendal-server: " + database_ + " can be written again, and holds all that was kept in memory");
+// The end of the server is the last chance for what it kept in memory, and its status tells whether that was lost.
+TEST_F(ServerProgram, KeepsTheRoundsPlayedOnAFullDiskInItsFileOnceThereIsRoomAgainOrEndsAsAFailure) {
+    for (const bool roomAtTheEnd : {true, false}) {
+        SCOPED_TRACE(roomAtTheEnd ? "room at the end" : "full to the end");
+        const std::string database = folder_ / (roomAtTheEnd ? "room" : "full");
+        Program first({"--port", "0", "--database", database, "--memory-fallback"});
+        TestPlayer ann{loopback::to(first.readPort())};
+        TestPlayer bob{.transport = ann.transport, .nick = "Bob"};
+        EXPECT_EQ(ann.play(700)["state"], "ok");
+        const auto end = [&first] {
+            first.closeInput();
+            return first.exitCode();
+        };
+        int status = 0;
+        {
+            const FullDisk disk(0, first.id());
+            EXPECT_EQ(ann.play(900)["state"], "ok");
+            EXPECT_EQ(bob.play(500)["state"], "ok");
+            if (!roomAtTheEnd) {
+                status = end();
+            }
+        }
+        if (roomAtTheEnd) {
+            status = end();
+        }
+        EXPECT_EQ(status, roomAtTheEnd ? 0 : 3);
+        EXPECT_EQ(first.readLine(),
+                  "arvendal-server: the disk is full; going on in memory until " + database + " can be written again");
+        EXPECT_EQ(first.readLine(), roomAtTheEnd ? "arvendal-server: " + database +
+                                                       " can be written again, and holds all that was kept in memory"
+                                                 : "arvendal-server: the disk is full; what was kept in memory is "
+                                                   "lost, and " +
+                                                       database + " is as it was before");
 
-    Program second({"--port", "0", "--database", database_});
-    ann.transport = loopback::to(second.readPort());
-    EXPECT_EQ(rowsOf(ann.records()), "1 *Ann 900, 2 Bob 500");
+        Program second({"--port", "0", "--database", database});
+        ann.transport = loopback::to(second.readPort());
+        EXPECT_EQ(rowsOf(ann.records()), roomAtTheEnd ? "1 *Ann 900, 2 Bob 500" : "1 *Ann 700");
+    }
 }
 
 // While the server stood still, more idle connections came than it keeps, and one complete request, before them or
@@ -222,6 +306,107 @@ TEST_F(ServerProgram, SaysInOneLineWhyItCannotStart) {
         EXPECT_THAT(program.readLine(), testing::HasSubstr(c.complaint));
         EXPECT_EQ(program.readLine(), "");
         EXPECT_GT(program.exitCode(), 0);
+    }
+}
+
+// SQLite maps the shared index beside the database, and on blocks smaller than a page it leaves holes in it, which a
+// write cannot fill on a full disk. Each start makes the index anew, with a little more room left each time.
+TEST_F(ServerProgram, NeverDiesOfAFullDiskOfSmallBlocks) {
+    const ScratchFolder scratch;
+    const OwnDisk disk(scratch);
+    if (!disk.mounted()) {
+        GTEST_SKIP() << "a disk of its own needs root";
+    }
+    const std::string database = disk / "server.db";
+    TestPlayer ann;
+    {
+        Program first({"--port", "0", "--database", database});
+        ann.transport = loopback::to(first.readPort());
+        EXPECT_EQ(ann.play(700)["state"], "ok");
+        first.closeInput();
+        EXPECT_EQ(first.exitCode(), 0);
+    }
+    for (int room = 0; room <= 40; room += 2) {
+        SCOPED_TRACE(std::to_string(room) + " kB left");
+        disk.fillAllBut(room * 1024);
+        Program program({"--port", "0", "--database", database, "--memory-fallback"});
+        ann.transport = loopback::to(program.readPortPastWarnings());
+        EXPECT_EQ(ann.play(room)["state"], "ok");
+        program.closeInput();
+        EXPECT_GE(program.exitCode(), 0);
+    }
+}
+
+// An ext4 that has turned read-only after an error stays so until it has been repaired and mounted again, which needs
+// the server to have let go of it.
+TEST_F(ServerProgram, GoesOnInMemoryWhenItsDiskTurnsReadOnlyAndWritesItAllOnceTheDiskIsMountedAgain) {
+    const ScratchFolder scratch;
+    const OwnDisk disk(scratch);
+    if (!disk.mounted()) {
+        GTEST_SKIP() << "a disk of its own needs root";
+    }
+    const std::string database = disk / "server.db";
+    Program first({"--port", "0", "--database", database, "--memory-fallback"});
+    TestPlayer ann{loopback::to(first.readPort())};
+    TestPlayer bob{.transport = ann.transport, .nick = "Bob"};
+    EXPECT_EQ(ann.play(700)["state"], "ok");
+    if (!disk.turnReadOnly()) {
+        GTEST_SKIP() << "the system cannot make a file system fail";
+    }
+    EXPECT_EQ(ann.play(900)["state"], "ok");
+    EXPECT_EQ(bob.play(500)["state"], "ok");
+    EXPECT_EQ(first.readLine(),
+              "arvendal-server: disk I/O error; going on in memory until " + database + " can be written again");
+    ASSERT_TRUE(disk.repair());
+    EXPECT_EQ(bob.play(600)["state"], "ok");
+    EXPECT_EQ(first.readLine(),
+              "arvendal-server: " + database + " can be written again, and holds all that was kept in memory");
+    first.closeInput();
+    EXPECT_EQ(first.exitCode(), 0);
+
+    Program second({"--port", "0", "--database", database});
+    ann.transport = loopback::to(second.readPort());
+    EXPECT_EQ(rowsOf(ann.records()), "1 *Ann 900, 2 Bob 600");
+    second.closeInput();
+    EXPECT_EQ(second.exitCode(), 0);
+}
+
+// What the server has answered is on the disk: a new player's account and a round's result, and what it kept in memory
+// once it has said that the file holds it.
+TEST_F(ServerProgram, KeepsWhatItAnsweredThroughAPowerCut) {
+    for (const bool throughMemory : {false, true}) {
+        SCOPED_TRACE(throughMemory ? "put back from memory" : "answered");
+        const ScratchFolder scratch;
+        const OwnDisk disk(scratch);
+        if (!disk.mounted()) {
+            GTEST_SKIP() << "a disk of its own needs root";
+        }
+        Program first({"--port", "0", "--database", disk / "server.db", "--memory-fallback"});
+        TestPlayer ann{loopback::to(first.readPort())};
+        TestPlayer bob{.transport = ann.transport, .nick = "Bob"};
+        EXPECT_EQ(ann.play(700)["state"], "ok");
+        if (throughMemory) {
+            {
+                const FullDisk full(0, first.id());
+                EXPECT_EQ(bob.play(500)["state"], "ok");
+            }
+            // The copy goes back before this is answered.
+            ann.records();
+            EXPECT_THAT(first.readLine(), testing::HasSubstr("going on in memory"));
+            EXPECT_THAT(first.readLine(), testing::HasSubstr("can be written again"));
+        }
+        first.signal(SIGSTOP);
+        const std::string cut = disk.cutPower();
+        first.signal(SIGKILL);
+        EXPECT_EQ(first.exitCode(), -1);
+
+        Program second({"--port", "0", "--database", cut + "server.db"});
+        const std::string secret = ann.secret;
+        ann.transport = loopback::to(second.readPort());
+        EXPECT_EQ(rowsOf(ann.records()), throughMemory ? "1 *Ann 700, 2 Bob 500" : "1 *Ann 700");
+        EXPECT_EQ(ann.secret, secret);
+        second.closeInput();
+        EXPECT_EQ(second.exitCode(), 0);
     }
 }
 

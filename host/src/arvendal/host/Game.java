@@ -52,11 +52,15 @@ final class Game implements AutoCloseable {
         return Renderer.nativeFrame();
     }
 
-    /** Once the game has ended. Answers whether all the player's progress is saved: not when they quit without it. */
+    /**
+     * Once the game has ended; the local server ends too. Answers whether all the player's progress is saved: not when
+     * they quit without it, nor when the local server has lost the rankings that it kept in memory.
+     */
     boolean end() {
         ended = true;
         Renderer.nativeClose();
-        return Renderer.nativeSaveBeforeQuitting();
+        boolean saved = Renderer.nativeSaveBeforeQuitting();
+        return endServer() && saved;
     }
 
     /** A game that fails while it runs still tries to save what the disk did not take before. */
@@ -74,9 +78,7 @@ final class Game implements AutoCloseable {
         lock.close();
     }
 
-    private void endServer() {
-        if (localServer != null) {
-            localServer.end();
-        }
+    private boolean endServer() {
+        return localServer == null || localServer.end();
     }
 }

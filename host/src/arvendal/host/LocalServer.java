@@ -16,10 +16,13 @@ final class LocalServer extends Thread {
     private static final String GREETING = "listening on ";
     // Time for a server that had to go on in memory to put all of it back in its file. Most end at once.
     private static final int SECONDS_TO_END = 10;
+    // The server's status when what it kept in memory could not go back to its file, which it has said.
+    private static final int LOST_WHAT_WAS_IN_MEMORY = 3;
 
     private final List<String> command;
     private final CompletableFuture<String> url = new CompletableFuture<>();
     private volatile Process process;
+    private Boolean endedWell;
 
     private LocalServer(DataFolder folder, boolean demo) {
         command = new ArrayList<>(List.of(BuildSettings.SERVER_PROGRAM, "--port", "0",
@@ -46,22 +49,42 @@ final class LocalServer extends Thread {
     }
 
     /**
-     * Gives the server time to close its database, and passes on its last lines. What it has acknowledged on disk
-     * survives a kill.
+     * Gives the server time to close its database, and passes on its last lines. Answers whether it ended well: not when
+     * it had lost what it kept in memory, nor when it had died or had to be stopped. What it has acknowledged on disk
+     * survives a kill. Asked again, it answers the same.
      */
-    void end() {
+    boolean end() {
         if (process == null) {
-            return;
+            return true;
         }
+        if (endedWell == null) {
+            endedWell = awaitEnd();
+        }
+        return endedWell;
+    }
+
+    private boolean awaitEnd() {
         try {
             process.getOutputStream().close();
-            if (!process.waitFor(SECONDS_TO_END, TimeUnit.SECONDS)) {
+            boolean ended = process.waitFor(SECONDS_TO_END, TimeUnit.SECONDS);
+            if (!ended) {
                 // A kill is not instant either: the host leaves no process behind.
                 process.destroyForcibly().waitFor(SECONDS_TO_END, TimeUnit.SECONDS);
             }
             join(TimeUnit.SECONDS.toMillis(SECONDS_TO_END));
+            if (!ended) {
+                Main.warn("the game server did not end within " + SECONDS_TO_END + " seconds, and was stopped");
+                return false;
+            }
+            int status = process.exitValue();
+            // One that lost its copy has said so, and one that could not start has been reported.
+            if (status != 0 && status != LOST_WHAT_WAS_IN_MEMORY && !url.isCompletedExceptionally()) {
+                Main.warn("the game server ended with status " + status);
+            }
+            return status == 0;
         } catch (IOException | InterruptedException failure) {
             process.destroyForcibly();
+            return false;
         }
     }
 
