@@ -127,32 +127,30 @@ TTF_Font* FontChain::fontAt(std::size_t index) {
     return font.font.get();
 }
 
+// Opened at the size at which it is measured, and then set to its own.
 void FontChain::open(std::size_t index) {
     Font& font = fonts_[index];
     font.tried = true;
-    const Fit fit = fitOf(index);
-    FontHandle opened(TTF_OpenFont(font.path.c_str(), std::max(1, static_cast<int>(std::lround(pixels_ * fit.scale)))));
+    FontHandle opened(TTF_OpenFont(font.path.c_str(), kMeasuringPixels));
     if (!opened) {
         if (broken_) {
             broken_(font.path);
         }
         return;
     }
+    const Fit fit = fitOf(index, *opened);
+    if (TTF_SetFontSize(opened.get(), std::max(1, static_cast<int>(std::lround(pixels_ * fit.scale)))) != 0) {
+        return;
+    }
     TTF_SetFontHinting(opened.get(), TTF_GetFontHinting(main()));
+    font.fit = fit;
     font.drop = static_cast<int>(std::lround(fit.drop * pixels_));
     font.font = std::move(opened);
 }
 
 // A letter that both fonts have is matched in height and place. A font of a script alone has none of them, and is made
 // to match as the font before it does, as fonts of one family are.
-FontChain::Fit FontChain::fitOf(std::size_t index) {
-    if (index == 0) {
-        return {};
-    }
-    Font& font = fonts_[index];
-    if (font.fit) {
-        return *font.fit;
-    }
+FontChain::Fit FontChain::fitOf(std::size_t index, TTF_Font& measured) {
     if (!mainReferences_) {
         const FontHandle main(TTF_OpenFont(fonts_.front().path.c_str(), kMeasuringPixels));
         mainReferences_.emplace();
@@ -160,18 +158,20 @@ FontChain::Fit FontChain::fitOf(std::size_t index) {
             (*mainReferences_)[each] = extentOf(*main, kReferences[each]);
         }
     }
-    const FontHandle measured(TTF_OpenFont(font.path.c_str(), kMeasuringPixels));
-    for (std::size_t each = 0; measured && each < kReferences.size() && !font.fit; ++each) {
-        const std::optional<Extent> theirs = extentOf(*measured, kReferences[each]);
-        if (const std::optional<Extent> ours = (*mainReferences_)[each]; ours && theirs) {
+    for (std::size_t each = 0; each < kReferences.size(); ++each) {
+        const std::optional<Extent> ours = (*mainReferences_)[each];
+        const std::optional<Extent> theirs = extentOf(measured, kReferences[each]);
+        if (ours && theirs) {
             const double scale = static_cast<double>(ours->top - ours->bottom) / (theirs->top - theirs->bottom);
-            font.fit = Fit{.scale = scale, .drop = (theirs->bottom * scale - ours->bottom) / kMeasuringPixels};
+            return {.scale = scale, .drop = (theirs->bottom * scale - ours->bottom) / kMeasuringPixels};
         }
     }
-    if (!font.fit) {
-        font.fit = fitOf(index - 1);
+    for (std::size_t before = index - 1; before > 0; --before) {
+        if (fontAt(before)) {
+            return *fonts_[before].fit;
+        }
     }
-    return *font.fit;
+    return {};
 }
 
 bool FontChain::provides(std::size_t font, char32_t character) {

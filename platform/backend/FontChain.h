@@ -18,9 +18,10 @@ using FontHandle = Handle<TTF_Font, TTF_CloseFont>;
 
 // A font at one size, and further fonts that draw the characters it lacks: each character is drawn by the first that
 // has it. A text that the first font has all of is drawn by it alone, exactly as it would be without the others. The
-// others are opened when a text first needs them, and sized so that their capitals, or their Hangul where they have no
-// Latin, match the first font's. Lines stand on the first font's baselines, a line skip apart; where letters of the
-// others reach beyond its line, the picture grows by as much above as below, so that it stays centred on the line.
+// others are opened when a text first needs them, and sized and set so that a Latin capital, a Han or a Hangul letter
+// that they share with the first matches its. Lines stand on the first font's baselines, a line skip apart; where
+// letters of the others reach beyond its line, the picture grows by as much above as below, so that it stays centred
+// on the line.
 class FontChain final {
 public:
     // The first path is the main font. A path that cannot be opened is told to `broken`, and left out.
@@ -61,7 +62,7 @@ private:
     static std::optional<Extent> extentOf(TTF_Font& font, char32_t character);
     TTF_Font* fontAt(std::size_t index);
     void open(std::size_t index);
-    Fit fitOf(std::size_t index);
+    Fit fitOf(std::size_t index, TTF_Font& measured);
     bool provides(std::size_t font, char32_t character);
     std::vector<TextRun> runsOf(std::string_view text);
     bool isMainOnly(std::string_view text);
