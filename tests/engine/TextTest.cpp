@@ -2,6 +2,7 @@
 
 #include "backend/FontChain.h"
 #include "backend/SdlText.h"
+#include "backend/TextRuns.h"
 #include "engine/Stage.h"
 #include "engine/device/Device.h"
 #include "engine/scene/Director.h"
@@ -142,6 +143,45 @@ TEST_F(Fonts, WrapTextOfSeveralFontsWithinItsBox) {
         const std::optional<Ink> firstLine = inkOf(image, 0, 200);
         ASSERT_TRUE(firstLine);
         EXPECT_LE(firstLine->top, line.height);
+    }
+}
+
+// Fonts of which the first has Latin letters and spaces, the second those, marks and Hebrew, and the third Hebrew
+// alone.
+TEST(TextRuns, GoToTheFirstFontWithAllOfACharacterAndKeepARightToLeftNameWhole) {
+    const auto provides = [](std::size_t font, char32_t character) {
+        const bool latin = character < 0x80;
+        const bool mark = character == 0x0301;
+        const bool hebrew = character >= 0x05D0 && character <= 0x05EA;
+        return font == 0 ? latin : (font == 1 ? latin || mark || hebrew : hebrew);
+    };
+    struct Run {
+        std::size_t font;
+        std::string text;
+        backend::Script script;
+        bool operator==(const Run&) const = default;
+    };
+    using backend::Script;
+    struct Case {
+        std::string text;
+        std::vector<Run> runs;
+    };
+    for (const Case& c : {
+             Case{"Ann", {{0, "Ann", Script::Other}}},
+             Case{"Ame\u0301lie", {{0, "Am", Script::Other}, {1, "e\u0301", Script::Other}, {0, "lie", Script::Other}}},
+             Case{"Ann \u05E9\u05DC\u05D5\u05DD \u05D0\u05D1\u05D9 2",
+                  {{0, "Ann ", Script::Other},
+                   {1, "\u05E9\u05DC\u05D5\u05DD \u05D0\u05D1\u05D9", Script::Hebrew},
+                   {0, " 2", Script::Other}}},
+             Case{"\u202E\u05E9 a\u200B",
+                  {{0, "\u202E", Script::Other}, {1, "\u05E9", Script::Hebrew}, {0, " a\u200B", Script::Other}}},
+             Case{"x\uE000\xFF", {{0, "x\uE000\xFF", Script::Other}}},
+         }) {
+        std::vector<Run> runs;
+        for (const backend::TextRun& run : backend::runsOf(c.text, 3, provides)) {
+            runs.push_back({run.font, c.text.substr(run.begin, run.end - run.begin), run.script});
+        }
+        EXPECT_TRUE(runs == c.runs) << c.text;
     }
 }
 
