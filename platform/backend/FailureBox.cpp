@@ -8,14 +8,15 @@
 
 #include <SDL_ttf.h>
 
+#include "backend/FontChain.h"
 #include "backend/Sdl.h"
+#include "backend/SdlText.h"
 #include "engine/core/Utf8.h"
 
 namespace backend {
 namespace {
 
 using WidthOf = std::function<int(std::string_view)>;
-using FontHandle = Handle<TTF_Font, TTF_CloseFont>;
 using RendererHandle = Handle<SDL_Renderer, SDL_DestroyRenderer>;
 using TextureHandle = Handle<SDL_Texture, SDL_DestroyTexture>;
 
@@ -118,10 +119,10 @@ private:
 
 class Box final {
 public:
-    Box(TTF_Font& font, const std::string& title, const std::string& line, const std::vector<std::string>& buttons,
+    Box(FontChain& fonts, const std::string& title, const std::string& line, const std::vector<std::string>& buttons,
         const SDL_Rect& usable)
-        : font_(font) {
-        const int lineSkip = TTF_FontLineSkip(&font) + kLeading;
+        : fonts_(fonts) {
+        const int lineSkip = TTF_FontLineSkip(fonts.main()) + kLeading;
         const std::vector<std::string> lines = fitted(line, usable, lineSkip);
         int textWidth = 0;
         for (const std::string& each : lines) {
@@ -200,15 +201,11 @@ private:
         return isOpen();
     }
 
-    int widthOf(std::string_view text) const {
-        int width = 0;
-        TTF_SizeUTF8(&font_, std::string(text).c_str(), &width, nullptr);
-        return width;
-    }
+    int widthOf(std::string_view text) const { return fonts_.widthOf(text); }
 
     // Placed at the top left; the caller moves it.
     Text text(const std::string& line, SDL_Color color) const {
-        const SurfaceHandle surface(TTF_RenderUTF8_Blended(&font_, line.c_str(), color));
+        const SurfaceHandle surface = fonts_.line(line, color);
         if (!surface) {
             return {};
         }
@@ -275,7 +272,7 @@ private:
         SDL_RenderFillRect(renderer_.get(), area);
     }
 
-    TTF_Font& font_;
+    FontChain& fonts_;
     WindowHandle window_;
     RendererHandle renderer_;
     std::vector<Text> lines_;
@@ -295,12 +292,15 @@ std::optional<std::size_t> askInABox(const std::string& title, const std::string
         return std::nullopt;
     }
     const FontLibrary fonts;
-    const FontHandle font(fonts.isRunning() ? TTF_OpenFont(ARVENDAL_SYSTEM_FONT, kFontPixels) : nullptr);
-    SDL_Rect usable{};
-    if (!font || SDL_GetDisplayUsableBounds(0, &usable) != 0) {
+    if (!fonts.isRunning()) {
         return std::nullopt;
     }
-    Box box(*font, title, line, buttons, usable);
+    FontChain chain(systemFonts(), kFontPixels);
+    SDL_Rect usable{};
+    if (!chain.main() || SDL_GetDisplayUsableBounds(0, &usable) != 0) {
+        return std::nullopt;
+    }
+    Box box(chain, title, line, buttons, usable);
     return box.isOpen() ? std::optional(box.choice()) : std::nullopt;
 }
 

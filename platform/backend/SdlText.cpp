@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <map>
+#include <string>
+#include <vector>
 
 #include <SDL_ttf.h>
 
+#include "backend/FontChain.h"
 #include "backend/Pictures.h"
 #include "backend/Sdl.h"
 #include "engine/device/Device.h"
@@ -17,6 +20,7 @@ using engine::Image;
 
 // Names and messages come from outside, and nothing longer could be read on the screen.
 constexpr std::size_t kMostBytes = 1024;
+constexpr SDL_Color kWhite{255, 255, 255, 255};
 
 // Even sides are whole points, so that a label centred on a point stays sharp.
 Image fitted(const Image& text) {
@@ -32,49 +36,59 @@ Image fitted(const Image& text) {
 
 class SdlText final : public engine::TextRasterizer {
 public:
-    SdlText() { TTF_Init(); }
+    explicit SdlText(std::vector<std::string> fallbacks) : fallbacks_(std::move(fallbacks)) { TTF_Init(); }
     ~SdlText() override {
         fonts_.clear();
         TTF_Quit();
     }
 
     Image rasterize(const std::string& text, const engine::TextStyle& style) override {
-        TTF_Font* face = font(style);
-        if (!face || text.empty()) {
+        FontChain& fonts = font(style);
+        if (!fonts.main() || text.empty()) {
             return {};
         }
         const bool centred = style.align == engine::TextAlign::Centre;
-        TTF_SetFontWrappedAlign(face, centred ? TTF_WRAPPED_ALIGN_CENTER : TTF_WRAPPED_ALIGN_LEFT);
-        const auto wrapWidth = static_cast<Uint32>(style.box.width * engine::kPixelsPerPoint);
-        const SurfaceHandle surface(
-            TTF_RenderUTF8_Blended_Wrapped(face, text.substr(0, kMostBytes).c_str(), {255, 255, 255, 255}, wrapWidth));
+        const auto wrapWidth = static_cast<int>(style.box.width * engine::kPixelsPerPoint);
+        const SurfaceHandle surface = fonts.wrapped(text.substr(0, kMostBytes), kWhite, wrapWidth, centred);
         return fitted(imageOf(surface.get()));
     }
 
 private:
-    TTF_Font* font(const engine::TextStyle& style) {
+    FontChain& font(const engine::TextStyle& style) {
         const int pixels = static_cast<int>(style.size * engine::kPixelsPerPoint);
-        auto [entry, isNew] = fonts_.try_emplace({style.font, pixels});
-        if (isNew) {
-            const std::string path =
-                style.font.empty() ? ARVENDAL_SYSTEM_FONT : engine::device().assetDirectory + style.font;
-            entry->second.reset(TTF_OpenFont(path.c_str(), pixels));
-            if (entry->second) {
-                TTF_SetFontHinting(entry->second.get(), TTF_HINTING_LIGHT);
-            } else {
-                engine::reportBrokenAsset(path);
+        const auto key = std::pair(style.font, pixels);
+        auto entry = fonts_.find(key);
+        if (entry == fonts_.end()) {
+            std::vector<std::string> paths{style.font.empty() ? ARVENDAL_SYSTEM_FONT
+                                                              : engine::device().assetDirectory + style.font};
+            paths.insert(paths.end(), fallbacks_.begin(), fallbacks_.end());
+            entry = fonts_.try_emplace(key, std::move(paths), pixels, engine::reportBrokenAsset).first;
+            if (TTF_Font* main = entry->second.main()) {
+                TTF_SetFontHinting(main, TTF_HINTING_LIGHT);
             }
         }
-        return entry->second.get();
+        return entry->second;
     }
 
-    std::map<std::pair<std::string, int>, Handle<TTF_Font, TTF_CloseFont>> fonts_;
+    std::vector<std::string> fallbacks_;
+    std::map<std::pair<std::string, int>, FontChain> fonts_;
 };
 
 }  // namespace
 
-std::unique_ptr<engine::TextRasterizer> makeTextRasterizer() {
-    return std::make_unique<SdlText>();
+const std::vector<std::string>& fallbackFonts() {
+    static const std::vector<std::string> fonts{ARVENDAL_FALLBACK_FONTS};
+    return fonts;
+}
+
+std::vector<std::string> systemFonts() {
+    std::vector<std::string> fonts{ARVENDAL_SYSTEM_FONT};
+    fonts.insert(fonts.end(), fallbackFonts().begin(), fallbackFonts().end());
+    return fonts;
+}
+
+std::unique_ptr<engine::TextRasterizer> makeTextRasterizer(std::vector<std::string> fallbacks) {
+    return std::make_unique<SdlText>(std::move(fallbacks));
 }
 
 }  // namespace backend

@@ -1,3 +1,8 @@
+#include <optional>
+
+#include "backend/FontChain.h"
+#include "backend/SdlText.h"
+#include "backend/TextRuns.h"
 #include "engine/Stage.h"
 #include "engine/device/Device.h"
 #include "engine/scene/Director.h"
@@ -33,6 +38,162 @@ public:
 
     static TextReceiver& keys() { return *Keyboard::get().receiver(); }
 };
+
+// The rows of a picture with anything drawn on them, in its columns [left, right).
+struct Ink {
+    int top;
+    int bottom;
+};
+
+std::optional<Ink> inkOf(const Image& image, int left = 0, int right = Image::kMaxSide) {
+    std::optional<Ink> ink;
+    for (int y = 0; y < image.height; ++y) {
+        for (int x = left; x < std::min(right, image.width); ++x) {
+            if (image.at(x, y).a != 0) {
+                ink = Ink{ink ? ink->top : y, y};
+                break;
+            }
+        }
+    }
+    return ink;
+}
+
+// The system font with the others, and alone.
+class Fonts : public Text {
+protected:
+    Image drawn(const std::string& text, const TextStyle& style = {.size = 12}) const {
+        return device().text->rasterize(text, style);
+    }
+    Image drawnAlone(const std::string& text, const TextStyle& style = {.size = 12}) const {
+        return alone_->rasterize(text, style);
+    }
+
+private:
+    std::unique_ptr<TextRasterizer> alone_ = backend::makeTextRasterizer({});
+};
+
+TEST_F(Fonts, DrawWhatTheSystemFontHasExactlyAsItDoesAlone) {
+    const std::vector<TextStyle> styles{
+        {.size = 12}, {.size = 18, .box = {150, 0}, .align = TextAlign::Left}, {.size = 20, .box = {200, 0}}};
+    for (const std::string text : {"Ann", "가나다라_마바사", "Жанна Ω, ÉÜ", "Two\nlines",
+                                   "Words enough to wrap in a box of this width, with 한글 among them",
+                                   "😀 and \uE000, which no font has", "Ann\u200B\u202E"}) {
+        for (const TextStyle& style : styles) {
+            SCOPED_TRACE(text + " at " + std::to_string(style.size));
+            const Image alone = drawnAlone(text, style);
+            const Image together = drawn(text, style);
+            EXPECT_EQ(together.width, alone.width);
+            EXPECT_EQ(together.height, alone.height);
+            EXPECT_TRUE(together.pixels == alone.pixels);
+        }
+    }
+}
+
+TEST_F(Fonts, DrawEachLetterThatTheSystemFontLacksWithAFontThatHasIt) {
+    const Image box = drawnAlone("\uE000");
+    for (const std::string letter : {"Å", "ã", "Č", "Ş", "Ğ", "ř", "ż", "ń", "ő", "ệ", "א", "ب", "ก", "张"}) {
+        SCOPED_TRACE(letter);
+        EXPECT_TRUE(drawnAlone(letter).pixels == box.pixels) << "the system font has it";
+        EXPECT_FALSE(drawn(letter).pixels == box.pixels);
+    }
+}
+
+// Each pair is one letter of the system font and one like it of another, on one line.
+TEST_F(Fonts, SetLettersOfOtherFontsOnTheSameBaselineAndAtTheSameSize) {
+    for (const float size : {9.0F, 12.0F, 18.0F}) {
+        for (const auto& [own, other] : {std::pair{"H", "Ł"}, std::pair{"o", "ő"}, std::pair{"張", "张"}}) {
+            SCOPED_TRACE(std::string(own) + other + " at " + std::to_string(size));
+            const Image image = drawn(std::string(own) + other, {.size = size});
+            const int seam = drawn(own, {.size = size}).width;
+            const std::optional<Ink> left = inkOf(image, 0, seam - 1);
+            const std::optional<Ink> right = inkOf(image, seam);
+            ASSERT_TRUE(left && right);
+            EXPECT_NEAR(right->bottom, left->bottom, 1);
+            if (std::string(other) != "ő") {
+                EXPECT_NEAR(right->top, left->top, 1 + size / 12);
+            }
+        }
+    }
+}
+
+// Some letters reach further below or above than the system font's line; the picture grows alike on both sides, so that
+// a label centred on the line keeps the line where it was.
+TEST_F(Fonts, KeepTheLineInTheMiddleOfLettersThatReachBeyondIt) {
+    const Image plain = drawn("H");
+    const std::optional<Ink> alone = inkOf(plain);
+    for (const std::string tall : {"علي", "Ổ", "Ů", "ฎี่"}) {
+        SCOPED_TRACE(tall);
+        const Image image = drawn("H" + tall);
+        const std::optional<Ink> letter = inkOf(image, 0, plain.width - 1);
+        ASSERT_TRUE(alone && letter);
+        EXPECT_GT(image.height, plain.height);
+        EXPECT_NEAR(letter->top - image.height / 2, alone->top - plain.height / 2, 1);
+        const std::optional<Ink> all = inkOf(image);
+        EXPECT_TRUE(all->top == 0 || all->bottom == image.height - 1) << "no more room than the letters need";
+    }
+}
+
+TEST_F(Fonts, WrapTextOfSeveralFontsWithinItsBox) {
+    for (const TextAlign align : {TextAlign::Left, TextAlign::Centre}) {
+        const TextStyle style{.size = 12, .box = {100, 0}, .align = align};
+        const Image image = drawn("Åsa Öberg, Štefan Čapek, João Conceição", style);
+        const Image line = drawn("Åsa Öberg,", {.size = 12});
+        EXPECT_EQ(image.width, 200);
+        EXPECT_GE(image.height, 3 * line.height);
+        const std::optional<Ink> firstLine = inkOf(image, 0, 200);
+        ASSERT_TRUE(firstLine);
+        EXPECT_LE(firstLine->top, line.height);
+    }
+}
+
+// Fonts of which the first has Latin letters and spaces, the second those, marks and Hebrew, and the third Hebrew
+// alone.
+TEST(TextRuns, GoToTheFirstFontWithAllOfACharacterAndKeepARightToLeftNameWhole) {
+    const auto provides = [](std::size_t font, char32_t character) {
+        const bool latin = character < 0x80;
+        const bool mark = character == 0x0301;
+        const bool hebrew = character >= 0x05D0 && character <= 0x05EA;
+        return font == 0 ? latin : (font == 1 ? latin || mark || hebrew : hebrew);
+    };
+    struct Run {
+        std::size_t font;
+        std::string text;
+        backend::Script script;
+        bool operator==(const Run&) const = default;
+    };
+    using backend::Script;
+    struct Case {
+        std::string text;
+        std::vector<Run> runs;
+    };
+    for (const Case& c : {
+             Case{"Ann", {{0, "Ann", Script::Other}}},
+             Case{"Ame\u0301lie", {{0, "Am", Script::Other}, {1, "e\u0301", Script::Other}, {0, "lie", Script::Other}}},
+             Case{"Ann \u05E9\u05DC\u05D5\u05DD \u05D0\u05D1\u05D9 2",
+                  {{0, "Ann ", Script::Other},
+                   {1, "\u05E9\u05DC\u05D5\u05DD \u05D0\u05D1\u05D9", Script::Hebrew},
+                   {0, " 2", Script::Other}}},
+             Case{"\u202E\u05E9 a\u200B",
+                  {{0, "\u202E", Script::Other}, {1, "\u05E9", Script::Hebrew}, {0, " a\u200B", Script::Other}}},
+             Case{"x\uE000\xFF", {{0, "x\uE000\xFF", Script::Other}}},
+         }) {
+        std::vector<Run> runs;
+        for (const backend::TextRun& run : backend::runsOf(c.text, 3, provides)) {
+            runs.push_back({run.font, c.text.substr(run.begin, run.end - run.begin), run.script});
+        }
+        EXPECT_TRUE(runs == c.runs) << c.text;
+    }
+}
+
+// As the boxes of the host do, which wrap their lines themselves.
+TEST_F(Fonts, MeasureALineAsTheyDrawIt) {
+    backend::FontChain fonts(backend::systemFonts(), 18);
+    for (const std::string line : {"Ann", "Åsa Öberg", "علي محمد", "张伟 and 한글", "ก้าน", "Ổ"}) {
+        const backend::SurfaceHandle picture = fonts.line(line, {255, 255, 255, 255});
+        ASSERT_TRUE(picture) << line;
+        EXPECT_EQ(fonts.widthOf(line), picture->w) << line;
+    }
+}
 
 TEST_F(Text, SetsABitmapLabelByItsFontsMetricsAboutItsCentre) {
     writeAsset("font.fnt",

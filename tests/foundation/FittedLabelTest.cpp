@@ -65,7 +65,7 @@ TEST_F(ShortenedLabel, CutsWhatIsTooWideOrTooTallAfterAWholeCharacter) {
     };
     const std::string exact = "Exactly as wide";
     const float exactWidth = sizeOf(exact).width;
-    const float lineHeight = sizeOf(kEllipsis).height;
+    const float tallest = 2 * sizeOf(kEllipsis).height;
 
     for (const Case& c : {
              Case{"short", "Ann", 100, Shown::Whole},
@@ -81,13 +81,20 @@ TEST_F(ShortenedLabel, CutsWhatIsTooWideOrTooTallAfterAWholeCharacter) {
              Case{"10,000 Hangul", repeated("가", 10'000), 150, Shown::Cut},
              Case{"10,000 invisible", "Ann" + repeated("\u200B", 10'000), 150, Shown::CutUnseen},
              Case{"two lines", "Two\nlines", 100, Shown::Whole},
+             Case{"letters the system font lacks", "Åsa Öberg, Štefan Čapek", 300, Shown::Whole},
+             Case{"letters that reach below the line", "علي محمد", 150, Shown::Whole},
+             Case{"letters that reach above the line", "Đỗ Ổn, Ůžas", 150, Shown::Whole},
+             Case{"marks of Thai", "กิ่งก้าน", 150, Shown::Whole},
+             Case{"Latin of the other font", repeated("ŠČ", 40), 150, Shown::Cut},
+             Case{"Chinese", repeated("张", 40), 150, Shown::Cut},
+             Case{"Arabic", repeated("علي ", 30), 150, Shown::Cut},
          }) {
         SCOPED_TRACE(c.label);
         forgetMeasuring();
         const TextLabel* label = shortenedLabel(c.text, kSize, kBlack, c.width);
         EXPECT_LE(bytesMeasured(), 2'000U) << "only the start of a long text is measured";
         EXPECT_LE(label->size().width, c.width);
-        EXPECT_LE(label->size().height, lineHeight);
+        EXPECT_LE(label->size().height, tallest);
         EXPECT_EQ(label->anchor(), (Vec2{0, 0.5F}));
 
         std::string line = c.text;
@@ -108,7 +115,7 @@ TEST_F(ShortenedLabel, CutsWhatIsTooWideOrTooTallAfterAWholeCharacter) {
                 ++next;
             }
             const Size longer = sizeOf(line.substr(0, next) + std::string(kEllipsis));
-            EXPECT_TRUE(longer.width > c.width || longer.height > lineHeight) << shown;
+            EXPECT_TRUE(longer.width > c.width || longer.height > tallest) << shown;
         }
     }
 }

@@ -13,6 +13,9 @@ using namespace engine;
 namespace {
 
 constexpr float kSmallestScale = 0.75F;
+// Of a plain line. Letters of some scripts reach further above or below it, and their picture grows as much on each
+// side; marks stacked on a letter beyond that would reach into the rows around.
+constexpr float kTallestLine = 2;
 // More than any row has room for, and little enough to measure.
 constexpr std::size_t kMostBytes = 160;
 constexpr std::string_view kEllipsis = "...";
@@ -48,8 +51,7 @@ bool fitsIn(const TextLabel& label, Size room) {
 TextLabel* shortenedLabel(std::string_view text, float size, Color color, float width) {
     TextLabel* label = systemLabel(kEllipsis, size, color);
     label->setAnchor({0, 0.5F});
-    // Marks that the font cannot place on their letter are stacked above it, and would reach into the rows around.
-    const Size room{width, label->size().height};
+    const Size room{width, label->size().height * kTallestLine};
 
     std::string line(startOf(text, kMostBytes));
     const bool isWhole = line.size() == text.size();

@@ -7,8 +7,8 @@
 #include "engine/ui/TextLabel.h"
 
 // One line of a text that comes from outside and may be of any length, placed by the middle of its left edge. A text
-// wider than `width`, or taller than a plain line, is cut short after a whole character, and "..." shows that it was.
-// Only the start of a long text is ever measured.
+// wider than `width`, or taller than two plain lines, is cut short after a whole character, and "..." shows that it
+// was. Only the start of a long text is ever measured.
 engine::TextLabel* shortenedLabel(std::string_view text, float size, engine::Color color, float width);
 
 // The same, but a text a little too wide is drawn a little smaller before it is cut short.

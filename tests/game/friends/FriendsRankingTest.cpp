@@ -195,7 +195,7 @@ TEST_F(FriendsRanking, KeepsEachNameBetweenThePictureAndTheButton) {
     showFriends(friends);
     screenshot("friends-long-names");
 
-    const float lineHeight = screen::boundsOf(*screen::label("Ann")).height;
+    const float tallest = 2 * screen::boundsOf(*screen::label("Ann")).height;
     const std::vector<VBTableViewCell*> rows = screen::all<VBTableViewCell>();
     ASSERT_EQ(rows.size(), names.size());
     for (const VBTableViewCell* row : rows) {
@@ -204,7 +204,7 @@ TEST_F(FriendsRanking, KeepsEachNameBetweenThePictureAndTheButton) {
         SCOPED_TRACE(name->text());
         const engine::Rect bounds = screen::boundsOf(*name);
         EXPECT_LE(bounds.x + bounds.width, screen::boundsOf(*screen::childAt(*row, {205, 18})).x);
-        EXPECT_LE(bounds.height, lineHeight);
+        EXPECT_LE(bounds.height, tallest);
         EXPECT_EQ(name->text().ends_with("..."), name->text() != "Ann");
     }
 }

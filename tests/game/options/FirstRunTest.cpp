@@ -18,6 +18,22 @@ protected:
         tapPicture("miniconfig_ok.png");
         wait(0.4F);
     }
+
+    // What the frame shows of the node, row by row.
+    std::vector<Color> pictureOf(const Node& node) {
+        step();
+        const Image frame = snapshot();
+        const Rect bounds = screen::boundsOf(node);
+        std::vector<Color> pixels;
+        for (int y = static_cast<int>((320 - bounds.y - bounds.height) * kPixelsPerPoint);
+             y < static_cast<int>((320 - bounds.y) * kPixelsPerPoint); ++y) {
+            for (int x = static_cast<int>(bounds.x * kPixelsPerPoint);
+                 x < static_cast<int>((bounds.x + bounds.width) * kPixelsPerPoint); ++x) {
+                pixels.push_back(frame.at(x, y));
+            }
+        }
+        return pixels;
+    }
 };
 
 TEST_F(FirstRun, TakesANameAndAFlagAndThenOpensTheHub) {
@@ -46,6 +62,27 @@ TEST_F(FirstRun, TakesANameAndAFlagAndThenOpensTheHub) {
     EXPECT_EQ(kestrand->getNick(), "가나다라_마바사");
     EXPECT_EQ(kestrand->getFlag(), "zw");
     EXPECT_EQ(audio().music, "RetroSpace.mp3");
+}
+
+// Letters that the system font lacks are drawn by other fonts: each shows as itself, not as the empty box of a letter
+// that no font has.
+TEST_F(FirstRun, ShowsEachLetterOfANameAsItIsTyped) {
+    launch();
+    typeName("\uE000");
+    auto& field = *screen::find<TextField>();
+    const std::vector<Color> box = pictureOf(field);
+    for (const std::string letter :
+         {"Å", "ã", "Č", "Ş", "Ğ", "ř", "ż", "ń", "ő", "Ж", "Ω", "א", "ب", "ก", "张", "ệ", "한"}) {
+        field.setText("");
+        type(letter);
+        EXPECT_NE(pictureOf(field), box) << letter;
+    }
+    field.setText("");
+    type("ÅãČŞĞřżń");
+    screenshot("first-run-typing-latin");
+    field.setText("");
+    type("őЖΩאبก张ệ");
+    screenshot("first-run-typing-other-scripts");
 }
 
 TEST_F(FirstRun, TakesTouchesWhereTheFormHasSlidTo) {

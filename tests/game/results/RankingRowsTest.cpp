@@ -1,10 +1,12 @@
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/ui/Label.h"
 #include "events/records/PlayRecords.h"
 #include "fixture/GameTest.h"
+#include "foundation/widgets/SystemLabel.h"
 #include "shell/navigation/HubEntry.h"
 #include "support/Texts.h"
 
@@ -26,6 +28,7 @@ constexpr std::array kRows{Row{1, "Ann", 900, "kr", false}, Row{2, "Bo", 800, "n
                            Row{5, "Ed", 500, "zz", false}};
 
 constexpr Color kRed{255, 0, 0};
+constexpr float kNickSize = 12;
 
 Color inkOf(const Node& node) {
     return {node.color().r, node.color().g, node.color().b};
@@ -64,6 +67,34 @@ protected:
             }
             answer["list"] = list;
         });
+    }
+
+    // Plays a round whose ranking has these names. Each ends before its score, is no taller than two plain lines, and
+    // is cut short where `isCut` says.
+    void expectNamesBeforeTheirScores(const std::vector<std::string>& nicks,
+                                      const std::function<bool(std::size_t)>& isCut, const std::string& picture) {
+        answerWithNames("getscores", nicks);
+        openHub();
+        enterRound(gamecode::kArchery);
+        enterHubAfterRound();
+        awaitGameOver();
+        screenshot(picture);
+
+        const Sprite* panel = screen::sprite("gameover_back.png");
+        ASSERT_NE(panel, nullptr);
+        const float tallest = 2 * systemLabel("Ann", kNickSize, kBlack)->size().height;
+        for (std::size_t i = 0; i < nicks.size(); ++i) {
+            const float y = 171 - 17 * static_cast<float>(i);
+            const auto* nick = dynamic_cast<Label*>(screen::childAt(*panel, {52, y}));
+            const Node* score = screen::childAt(*panel, {220, y});
+            ASSERT_NE(nick, nullptr);
+            ASSERT_NE(score, nullptr);
+            SCOPED_TRACE(nick->text());
+            const Rect name = screen::boundsOf(*nick);
+            EXPECT_LE(name.x + name.width, screen::boundsOf(*score).x);
+            EXPECT_LE(name.height, tallest);
+            EXPECT_EQ(nick->text().ends_with("..."), isCut(i));
+        }
     }
 
     // Reads each row off the panel at the places of its grid, the columns but the last being the same on all.
@@ -135,29 +166,19 @@ TEST_F(RankingRows, KeepEachNameBeforeItsScore) {
                                          "A" + repeated("\u0301", 9'999),
                                          repeated("가", 10'000),
                                          "Two\nlines"};
-    answerWithNames("getscores", nicks);
-    openHub();
-    enterRound(gamecode::kArchery);
-    enterHubAfterRound();
-    awaitGameOver();
-    screenshot("rankings-long-names");
-
-    const Sprite* panel = screen::sprite("gameover_back.png");
-    ASSERT_NE(panel, nullptr);
-    for (std::size_t i = 0; i < nicks.size(); ++i) {
-        const float y = 171 - 17 * static_cast<float>(i);
-        const auto* nick = dynamic_cast<Label*>(screen::childAt(*panel, {52, y}));
-        const Node* score = screen::childAt(*panel, {220, y});
-        ASSERT_NE(nick, nullptr);
-        ASSERT_NE(score, nullptr);
-        SCOPED_TRACE(nick->text());
-        const Rect name = screen::boundsOf(*nick);
-        EXPECT_LE(name.x + name.width, screen::boundsOf(*score).x);
-        EXPECT_LE(name.height, 17);
-        EXPECT_EQ(nick->text().ends_with("..."), i > 0 && i < nicks.size() - 1);
-    }
+    expectNamesBeforeTheirScores(
+        nicks, [&](std::size_t row) { return row > 0 && row < nicks.size() - 1; }, "rankings-long-names");
     EXPECT_TRUE(screen::reads("Ann"));
     EXPECT_TRUE(screen::reads("Two lines"));
+}
+
+// Letters that the system font lacks are drawn by other fonts, and such a name is measured and cut in them.
+TEST_F(RankingRows, KeepNamesInTheirOwnLettersWholeWhereTheyFit) {
+    const std::vector<std::string> nicks{"Åsa Öberg",      repeated("Ğ", 40), "Štefan Čapek", "João Conceição",
+                                         "Nguyễn Thị Ánh", "علي محمد",        "שרה כהן",      "สมชาย ใจดี",
+                                         "张伟",           repeated("张", 40)};
+    expectNamesBeforeTheirScores(
+        nicks, [&](std::size_t row) { return row == 1 || row == nicks.size() - 1; }, "rankings-names-in-many-scripts");
 }
 
 TEST_F(RankingRows, OfTheWorldRecords) {

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <SDL_ttf.h>
+
+#include "backend/Sdl.h"
+#include "backend/TextRuns.h"
+
+namespace backend {
+
+using FontHandle = Handle<TTF_Font, TTF_CloseFont>;
+
+// A font at one size, and further fonts that draw the characters it lacks: each character is drawn by the first that
+// has it. A text that the first font has all of is drawn by it alone, exactly as it would be without the others. The
+// others are opened when a text first needs them, and sized and set so that a Latin capital, a Han or a Hangul letter
+// that they share with the first matches its. Lines stand on the first font's baselines, a line skip apart; where
+// letters of the others reach beyond its line, the picture grows by as much above as below, so that it stays centred
+// on the line.
+class FontChain final {
+public:
+    // The first path is the main font. A path that cannot be opened is told to `broken`, and left out.
+    FontChain(std::vector<std::string> paths, int pixels, std::function<void(const std::string&)> broken = {});
+
+    // Null when the main font could not be opened; then nothing else here may be asked.
+    TTF_Font* main() const { return fonts_.front().font.get(); }
+
+    int widthOf(std::string_view line);
+    // White or of the colour, on nothing, as SDL_ttf's own pictures. Null for a text that shows nothing.
+    SurfaceHandle line(const std::string& text, SDL_Color color);
+    // Broken at newlines, and between words so that no line is wider than the width, unless it is 0.
+    SurfaceHandle wrapped(const std::string& text, SDL_Color color, int width, bool centred);
+
+private:
+    struct Fit {
+        double scale = 1;
+        double drop = 0;  // In ems of the main font.
+    };
+
+    struct Font {
+        std::string path;
+        FontHandle font;
+        bool tried = false;
+        std::optional<Fit> fit;
+        // Pixels by which its baseline stands below the main font's.
+        int drop = 0;
+    };
+
+    struct Extent {
+        int bottom;
+        int top;
+    };
+    // Latin, Han and Hangul letters, each of which stands in its font's square as the others of its script do.
+    static constexpr std::array<char32_t, 3> kReferences{U'H', U'國', U'가'};
+    using References = std::array<std::optional<Extent>, kReferences.size()>;
+
+    static std::optional<Extent> extentOf(TTF_Font& font, char32_t character);
+    TTF_Font* fontAt(std::size_t index);
+    void open(std::size_t index);
+    Fit fitOf(std::size_t index, TTF_Font& measured);
+    bool provides(std::size_t font, char32_t character);
+    std::vector<TextRun> runsOf(std::string_view text);
+    bool isMainOnly(std::string_view text);
+    TTF_Font& shaped(const TextRun& run);
+    int widthOf(std::string_view text, const std::vector<TextRun>& runs);
+    SurfaceHandle composed(const std::vector<std::string>& lines, SDL_Color color, int width, bool centred);
+
+    int pixels_;
+    std::function<void(const std::string&)> broken_;
+    std::vector<Font> fonts_;
+    std::optional<References> mainReferences_;
+};
+
+}  // namespace backend
