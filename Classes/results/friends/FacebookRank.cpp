@@ -138,15 +138,15 @@ void FacebookRank::update(float /*dt*/) {
 }
 
 // Once for each answer. The times alone cannot tell that within the second in which the last answer came. A request
-// that failed is made again a while after it, or the countdown would stand at nought until the hub is made anew.
+// that has had no good answer, on this panel or an earlier one, is made again a while after it, or the countdown would
+// stand at nought for the rest of the run.
 void FacebookRank::askForWeek() {
     const int now = GameSystem::getCurrentTime_s();
-    const bool isRetry = weekFailed_ && now - weekRequestTime >= kLeastWeekWait;
+    const bool isRetry = now - weekRequestTime >= kLeastWeekWait;
     if (weekAsked_ || (playInfo->weekTime < weekRequestTime && !isRetry)) {
         return;
     }
     weekAsked_ = true;
-    weekFailed_ = false;
     weekRequestTime = now;
     kestrand->command("getweek", this, &FacebookRank::finishGetWeek);
 }
@@ -157,8 +157,6 @@ void FacebookRank::finishGetWeek(const JsonBox::Object& reply) {
         playInfo->takeWeek(reply);
         playInfo->weekTime = GameSystem::getCurrentTime_s();
         hub().setFacebookLeftTime(reply["lefttime"].getInt());
-    } else {
-        weekFailed_ = true;
     }
 }
 

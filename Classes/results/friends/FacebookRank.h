@@ -55,7 +55,6 @@ private:
     // The friends to whom something is on its way, so that a second tap does not send it again.
     std::set<std::string> sendingTo_;
     bool weekAsked_ = false;
-    bool weekFailed_ = false;
     // When this panel was made: a week answer from before it does not hold its next question back.
     int madeAt_ = 0;
 

@@ -332,3 +332,17 @@ TEST_F(FriendsRanking, AsksForTheNextWeekNoSoonerThanAMinuteAfterAnAnswer) {
         EXPECT_THAT(server().received("getweek"), SizeIs(asked + 2));
     }
 }
+
+// A failed week on one panel must not keep the next hub's panel from asking.
+TEST_F(FriendsRanking, ANewPanelAsksForTheWeekAfterAnEarlierOneFailed) {
+    server().tamper("getweek", [](Object& answer) { answer = {{"state", "error"}}; });
+    openHub();
+    wait(2);
+    enterRound(gamecode::kArchery);
+    server().tamper("getweek", [](Object& answer) { answer = {{"state", "ok"}, {"week", 78}, {"lefttime", 36'000}}; });
+    enterHubAfterRound();
+    awaitGameOver();
+    clock().advance(61);
+    wait(2);
+    EXPECT_EQ(playInfo->week, 78);
+}
