@@ -113,6 +113,10 @@ protected:
             "the end of the game");
     }
 
+    void awaitTheEnd() {
+        require([] { return false; }, "the end of the game");
+    }
+
     void await(const std::string& picture, Vec2 place) {
         require([&] { return display_.shows(picture, place); }, picture);
     }
@@ -177,7 +181,7 @@ TEST_F(UnsavedProgress, IsLostOnlyWhenThePlayerQuitsAnywayAndThenTheGameEndsAsAF
     std::ignore = awaitTheBox();
 
     clickTheSecondButton();
-    require([&] { return false; }, "the end of the game");
+    awaitTheEnd();
     EXPECT_EQ(game_->status(), 1);
     ASSERT_TRUE(eventually([&] { return !game_->hasSurvivors(); }));
     EXPECT_EQ(storedMusic(), 1);

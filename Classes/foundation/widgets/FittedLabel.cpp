@@ -22,6 +22,8 @@ constexpr std::string_view kEllipsis = "...";
 constexpr std::string_view kMiddleEllipsis = "…";
 // Of the characters kept in a text shortened in its middle, the start keeps one in so many.
 constexpr std::size_t kStartShare = 3;
+// More than an alert has room for, and few enough to measure.
+constexpr std::size_t kMostCharactersKept = 160;
 
 // No more than so many bytes of the text, in whole characters.
 std::string_view startOf(std::string_view text, std::size_t bytes) {
@@ -93,7 +95,7 @@ std::string shortenedInTheMiddle(std::string_view text, const std::function<bool
     };
     // The most characters that still fit around the ellipsis, by halving.
     std::size_t fitting = 0;
-    std::size_t tooMany = std::min(characters, kMostBytes);
+    std::size_t tooMany = std::min(characters, kMostCharactersKept);
     while (tooMany - fitting > 1) {
         const std::size_t count = std::midpoint(fitting, tooMany);
         if (fits(keeping(count))) {

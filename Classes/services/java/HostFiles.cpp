@@ -1,5 +1,7 @@
 #include "services/java/HostFiles.h"
 
+#include <array>
+#include <sstream>
 #include <string_view>
 
 #include "engine/core/Immortal.h"
@@ -7,8 +9,17 @@
 
 namespace {
 
-// The Java side gives the system's words for a failure, and the code is found again by them.
+// The Java side gives the system's words for a failure, and the code is found again by them. Where the system gives
+// none, the Java side's own words are English.
 std::error_code errorNamed(std::string_view words) {
+    constexpr std::array<std::pair<std::string_view, std::errc>, 2> kJavasOwn{
+        {{"Permission denied", std::errc::permission_denied},
+         {"No such file or directory", std::errc::no_such_file_or_directory}}};
+    for (const auto& [own, code] : kJavasOwn) {
+        if (words == own) {
+            return std::make_error_code(code);
+        }
+    }
     constexpr int kLastErrorCode = 200;
     for (int code = 1; code < kLastErrorCode; ++code) {
         if (std::generic_category().message(code) == words) {
@@ -35,7 +46,20 @@ std::error_code HostFiles::whyUnsaved() {
 
 bool HostFiles::saveAgain() {
     asked_ = true;
+    mayHaveSetAside_ = true;
     const std::string failure = JNIRelper::getInstance()->callJava_keepFiles();
     failure_ = failure.empty() ? std::nullopt : std::optional(errorNamed(failure));
     return !failure_;
+}
+
+std::vector<std::pair<std::string, std::string>> HostFiles::takeSetAside() {
+    std::vector<std::pair<std::string, std::string>> setAside;
+    if (!std::exchange(mayHaveSetAside_, false)) {
+        return setAside;
+    }
+    std::istringstream lines(JNIRelper::getInstance()->callJava_setAsideFiles());
+    for (std::string name, keptAs; std::getline(lines, name, '\t') && std::getline(lines, keptAs);) {
+        setAside.emplace_back(std::move(name), std::move(keptAs));
+    }
+    return setAside;
 }

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 // The files that the Java side keeps for the game in the writable directory, such as the id that the game server
 // knows the device by. One that the disk did not take, or that has gone since, is written again when asked. A Java
@@ -17,8 +20,14 @@ public:
     // Answers whether all is saved now.
     bool saveAgain();
 
+    // The files that the Java side could not read and set aside since this was last asked, each with the name that it
+    // is kept under. It sets them aside as it starts, and when it writes them again.
+    std::vector<std::pair<std::string, std::string>> takeSetAside();
+
 private:
     // None while all is saved.
     std::optional<std::error_code> failure_;
     bool asked_ = false;
+    // The Java side has been asked to write its files since it was last asked what it set aside.
+    bool mayHaveSetAside_ = true;
 };

@@ -1,15 +1,17 @@
 #include "shell/app/KeptFilesNotice.h"
 
 #include <filesystem>
-#include <sstream>
 #include <string_view>
 
 #include "engine/core/Immortal.h"
 #include "engine/device/Device.h"
+#include "engine/scene/Director.h"
 #include "foundation/widgets/RVModalAlert.h"
-#include "services/java/JNIRelper.h"
+#include "services/java/HostFiles.h"
 #include "services/java/ML.h"
 #include "shell/app/PlayerFolder.h"
+#include "shell/state/CommonGame.h"
+#include "shell/state/GameSystem.h"
 
 namespace {
 
@@ -55,8 +57,9 @@ std::string saying(const std::vector<KeptFile>& kept, std::string_view folder) {
         text = filledIn(ML::key("setasidemany"), {names, folder});
     }
     for (const KeptFile& file : kept) {
-        if (file.why == KeptFile::Why::Changing) {
-            text += (text.empty() ? "" : " ") + filledIn(ML::key("accountkept"), {file.keptAs, folder});
+        if (file.why != KeptFile::Why::Unreadable) {
+            const char* key = file.why == KeptFile::Why::Lasting ? "accountkept" : "settingskept";
+            text += (text.empty() ? "" : " ") + filledIn(ML::key(key), {file.keptAs, folder});
         }
     }
     return text;
@@ -77,18 +80,18 @@ void KeptFilesNotice::tick() {
         telling_ = fittedToAnAlert([&](std::string_view folder) { return saying(kept, folder); });
     }
     if (!telling_.empty() && !(alert_ && alert_->isOnStage())) {
+        // A round stands still while the player reads, as when the game loses the focus.
+        if (playInfo->runningGame && !engine::Director::get().isPaused()) {
+            playInfo->runningGame->PAUSE();
+        }
         alert_ = RVModalAlert("", telling_, {{"OK", nullptr, [this] { telling_.clear(); }}});
     }
 }
 
-// The Java side reads its files before the game starts, and keeps what it set aside until it is asked.
+// The Java side reads its files before the game starts, and so comes first.
 void KeptFilesNotice::takeWhatWasKept() {
-    if (!askedTheHost_) {
-        askedTheHost_ = true;
-        std::istringstream lines(JNIRelper::getInstance()->callJava_setAsideFiles());
-        for (std::string name, keptAs; std::getline(lines, name, '\t') && std::getline(lines, keptAs);) {
-            untold_.push_back({.path = engine::device().writableDirectory + name, .keptAs = keptAs});
-        }
+    for (auto& [name, keptAs] : HostFiles::get().takeSetAside()) {
+        untold_.push_back({.path = engine::device().writableDirectory + name, .keptAs = std::move(keptAs)});
     }
     for (KeptFile& file : engine::takeKeptFiles()) {
         untold_.push_back(std::move(file));

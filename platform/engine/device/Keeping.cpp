@@ -65,7 +65,7 @@ bool setAsideUnreadable(const std::string& path) {
     return true;
 }
 
-bool keepBeforeChange(const std::string& path) {
+bool keepBeforeChange(const std::string& path, KeptFile::Why why) {
     const std::optional<std::string> keptAs = io::keepCopy(path, kKeptMark);
     if (!keptAs) {
         note(path, {errno, std::generic_category()}, "cannot keep a copy of ");
@@ -73,7 +73,7 @@ bool keepBeforeChange(const std::string& path) {
     }
     if (!keptAs->empty()) {
         logError("kept " + path + " as " + nameOf(*keptAs) + " before a change loses what it holds");
-        keep(path, *keptAs, KeptFile::Why::Changing);
+        keep(path, *keptAs, why);
     }
     return true;
 }

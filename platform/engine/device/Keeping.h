@@ -11,13 +11,23 @@
 // it. A player who has lost something finds it beside the file, and a line on the error output tells where.
 namespace engine {
 
+// A file that was set aside because it could not be read, or copied before a change lost what it held: a value that
+// could not be used, or a lasting one.
+struct KeptFile {
+    enum class Why { Unreadable, Unusable, Lasting };
+    std::string path;
+    // The name it is kept under, beside it.
+    std::string keptAs;
+    Why why = Why::Unreadable;
+};
+
 // Moves a file that could not be read out of the way, as its path with ".damaged" added, and says where it went.
 // Answers whether the path is free now.
 bool setAsideUnreadable(const std::string& path);
 
 // Keeps a copy of the file as it stands, as its path with ".kept" added, before a change loses what it holds, and says
 // so. Answers whether the copy was made; the change waits until it can be.
-bool keepBeforeChange(const std::string& path);
+bool keepBeforeChange(const std::string& path, KeptFile::Why why);
 
 // Says that a file could not be written, with the system's reason, once for each file and reason, until a write of it
 // goes through again.
@@ -25,15 +35,6 @@ void noteWrite(const std::string& path, const io::Written& written);
 
 // Why the last write or setting aside of the file failed, as long as it fails; none once it has gone through.
 std::error_code lastFailureOf(const std::string& path);
-
-// A file that was set aside because it could not be read, or copied before a change lost what it held.
-struct KeptFile {
-    enum class Why { Unreadable, Changing };
-    std::string path;
-    // The name it is kept under, beside it.
-    std::string keptAs;
-    Why why = Why::Unreadable;
-};
 
 // What has been set aside or copied since this was last asked, in that order.
 std::vector<KeptFile> takeKeptFiles();

@@ -23,11 +23,18 @@ bool isOfTheSameKind(const JsonBox::Value& stored, const JsonBox::Value& value) 
     return stored.isString() == value.isString() && stored.isBoolean() == value.isBoolean();
 }
 
-bool loses(const JsonBox::Value& stored, const JsonBox::Value& value, UserDefaults::Old old) {
+// What the change loses, if anything.
+std::optional<KeptFile::Why> loss(const JsonBox::Value& stored, const JsonBox::Value& value, UserDefaults::Old old) {
     if (stored.isNull() || stored == value) {
-        return false;
+        return std::nullopt;
     }
-    return !isOfTheSameKind(stored, value) || (old == UserDefaults::Old::Kept && !stored.getString().empty());
+    if (!isOfTheSameKind(stored, value)) {
+        return KeptFile::Why::Unusable;
+    }
+    if (old == UserDefaults::Old::Kept && !stored.getString().empty()) {
+        return KeptFile::Why::Lasting;
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -89,8 +96,9 @@ void UserDefaults::write(const std::string& key, const JsonBox::Value& value, Ol
     if (stored == value && !unsaved_) {
         return;
     }
-    if (loses(stored, value, old)) {
-        fileKeeps_ = true;
+    // A lasting text weighs more than a value that could not be used.
+    if (const auto lost = loss(stored, value, old); lost && fileKeeps_ != KeptFile::Why::Lasting) {
+        fileKeeps_ = lost;
     }
     document()[key] = value;
     save();
@@ -102,10 +110,10 @@ void UserDefaults::save() {
         return;
     }
     fileIsDamaged_ = false;
-    if (fileKeeps_ && !keepBeforeChange(path())) {
+    if (fileKeeps_ && !keepBeforeChange(path(), *fileKeeps_)) {
         return;
     }
-    fileKeeps_ = false;
+    fileKeeps_.reset();
     const io::Written written = io::replaceFile(path(), document().toString(true), io::Sync::Yes);
     noteWrite(path(), written);
     unsaved_ = !written;

@@ -5,6 +5,7 @@
 #include <string>
 #include <system_error>
 
+#include "engine/device/Keeping.h"
 #include "json/JsonBox.h"
 
 namespace engine {
@@ -48,8 +49,8 @@ private:
     std::optional<JsonBox::Value> document_;
     // The file holds something that could not be read, and is kept under another name before it is replaced.
     bool fileIsDamaged_ = false;
-    // The file holds something that the next write loses, and is copied first.
-    bool fileKeeps_ = false;
+    // The file holds something that the next write loses, and is copied first. Says what.
+    std::optional<KeptFile::Why> fileKeeps_;
     bool unsaved_ = false;
     // The file has held the settings in this run, so that a file gone since has been lost.
     bool fileHeldThem_ = false;

@@ -1,6 +1,7 @@
 #include "fixture/GameTest.h"
 #include "foundation/save/NSDefault.h"
 #include "io/Files.h"
+#include "shell/app/ProgressKeeper.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -73,6 +74,28 @@ TEST_F(KeptFiles, ThatHeldAnAccountBeforeItChangedAreToldWhenItChanges) {
                 testing::HasSubstr(R"("KESTRAND_AUID": "an account from elsewhere")"));
     EXPECT_THAT(takeErrors(), ElementsAre("kept " + writableFolder() +
                                           "defaults.json as defaults.json.kept before a change loses what it holds"));
+}
+
+// A value of another kind than the game writes there is no account, and is not told as one.
+TEST_F(KeptFiles, ThatHeldSettingsThatCouldNotBeUsedAreToldSo) {
+    write("defaults.json", R"({"KESTRAND_NICK": 5})");
+    openHub();
+    EXPECT_TRUE(
+        screen::reads("Some settings could not be used. They are kept as defaults.json.kept in " + folder() + "."));
+    EXPECT_THAT(takeErrors(), ElementsAre(testing::HasSubstr("as defaults.json.kept before a change loses")));
+}
+
+// The Java side sets its file aside again when the game has it written again and finds it damaged.
+TEST_F(KeptFiles, ThatTheJavaSideSetAsideLaterAreToldThen) {
+    openHub();
+    java().returns("setAsideFiles", "device-id\tdevice-id.damaged\n");
+    wait(1);
+    EXPECT_FALSE(screen::shows("alert.png")) << "asked before the Java side wrote anything again";
+    EXPECT_TRUE(ProgressKeeper::get().saveBeforeQuitting([](const std::string&) { return false; }));
+    ASSERT_TRUE(runUntil([&] {
+        return screen::reads("device-id could not be read. It is kept, not overwritten, as device-id.damaged in " +
+                             folder() + ".");
+    }));
 }
 
 }  // namespace

@@ -11,9 +11,9 @@ import java.nio.file.StandardOpenOption;
  * Keeps a second copy of the game off a data folder, where both would write the same save and each undo the other's
  * changes. The system lets go of the lock however the process ends, so nothing is left to clean up after a crash.
  *
- * <p>The folder itself is held, since it cannot be removed while it holds the game's files, while the lock file in it
- * can be, or can be made something that cannot be locked. The lock file is held as well, for the file systems that
- * cannot hold a folder. Needs the library.
+ * <p>The folder itself is held, so that a second copy stays off it when the lock file in it is removed, or is made
+ * something that cannot be locked. The lock file is held as well, for the file systems that cannot hold a folder.
+ * Needs the library.
  */
 final class FolderLock implements AutoCloseable {
     private static final String FILE = "lock";
