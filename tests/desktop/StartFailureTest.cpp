@@ -131,7 +131,7 @@ TEST_F(StartFailure, ShowsItsLineInABoxThatFitsTheScreenAndEndsWhenThePlayerClos
          {Case{"below-a-file", "file/below",
                "cannot write to the data folder file/below: a file stands where a folder should be", "Return"},
           Case{"server-database", "data",
-               "cannot start the game server: arvendal-server: cannot use the database " + scratch_.path() +
+               "cannot start the game server: cannot use the database " + scratch_.path() +
                    "data/server.db: unable to open database file",
                "Escape"},
           Case{"deep-path", deep,

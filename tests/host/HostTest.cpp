@@ -372,9 +372,9 @@ TEST_F(Host, EndsAsAFailureWhenItsServerHasLostWhatItKeptInMemory) {
     const auto [status, output] = run("prlimit --pid $$ --fsize=32768 && " + checkCommand("end"));
     EXPECT_EQ(status, 0) << output;
     const std::string database = writableFolder() + "server.db";
-    EXPECT_EQ(output, "arvendal-server: the disk is full; going on in memory until " + database +
-                          " can be written again\narvendal-server: the disk is full; what was kept in memory is lost, "
-                          "and " +
+    EXPECT_EQ(output, "arvendal: the game server: the disk is full; going on in memory until " + database +
+                          " can be written again\narvendal: the game server: the disk is full; what was kept in memory "
+                          "is lost, and " +
                           database + " is as it was before\nnot all kept\n");
 }
 

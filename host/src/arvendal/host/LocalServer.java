@@ -14,6 +14,8 @@ import java.util.concurrent.TimeUnit;
  */
 final class LocalServer extends Thread {
     private static final String GREETING = "listening on ";
+    // How the server begins each of its lines.
+    private static final String SERVERS_NAME = "arvendal-server: ";
     // Time for a server that had to go on in memory to put all of it back in its file. Most end at once.
     private static final int SECONDS_TO_END = 10;
     // The server's status when what it kept in memory could not go back to its file, which it has said.
@@ -88,6 +90,15 @@ final class LocalServer extends Thread {
         }
     }
 
+    /** In the form of the game's own lines, which say whose they are. */
+    private static void passOn(String line) {
+        Main.warn("the game server: " + withoutItsName(line));
+    }
+
+    private static String withoutItsName(String line) {
+        return line.startsWith(SERVERS_NAME) ? line.substring(SERVERS_NAME.length()) : line;
+    }
+
     @Override
     public void run() {
         try {
@@ -101,12 +112,12 @@ final class LocalServer extends Thread {
             }
             if (line == null) {
                 String last = warnings.isEmpty() ? "it ended without a word" : warnings.get(warnings.size() - 1);
-                throw new IOException(last);
+                throw new IOException(withoutItsName(last));
             }
-            warnings.forEach(System.err::println);
+            warnings.forEach(LocalServer::passOn);
             url.complete(line.substring(GREETING.length()));
             while ((line = output.readLine()) != null) {
-                System.err.println(line);
+                passOn(line);
             }
         } catch (IOException | RuntimeException failure) {
             url.completeExceptionally(failure);
