@@ -70,16 +70,19 @@ void firstRoundOfANewPlayer(benchmark::State& state) {
 
 BENCHMARK(firstRoundOfANewPlayer)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->Iterations(200);
 
-// A long history in many past weeks, all below the scores to come, with the standings that it earns.
-void fillHistory(const std::string& path, const std::string& secret) {
+// A long history, all below the scores to come, with the standings that it earns: in many past weeks, or all in this
+// one.
+enum class History { PastWeeks, ThisWeek };
+
+void fillHistory(const std::string& path, const std::string& secret, History history) {
     server::Database database(path);
     database.transact([&] {
         const auto account = database.integer("SELECT id FROM accounts WHERE secret = ?", secret);
         database.run(
             "WITH RECURSIVE round(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM round WHERE i < ?3) "
             "INSERT INTO results (account, game, week, score, seconds) "
-            "SELECT ?1, 'AC', ?2 - 1 - i % 1000, i * 7919 % 1000, 60 + i % 7 FROM round",
-            account, server::weekAt(kNow), kPastRounds);
+            "SELECT ?1, 'AC', ?2 - ?4 * (1 + i % 1000), i * 7919 % 1000, 60 + i % 7 FROM round",
+            account, server::weekAt(kNow), kPastRounds, history == History::PastWeeks ? 1 : 0);
         database.run("DELETE FROM standings WHERE account = ?", account);
         database.run(
             "INSERT INTO standings SELECT account, game, period, score, id, seconds FROM ("
@@ -96,7 +99,7 @@ void fillHistory(const std::string& path, const std::string& secret) {
 
 // The same report, the same round sent again with a higher score, by a player with a long history and by one who
 // has just begun. Each time it takes back the player's best of the week and of all time.
-void getScoresAfter100000Rounds(benchmark::State& state) {
+void reportAgainAfter(benchmark::State& state, History history, const std::string& row) {
     const ScratchFolder folder;
     const server::Service::Options options{.database = folder / "db", .clock = [] { return kNow; }};
     TestPlayer veteran{.nick = "Vera"};
@@ -106,7 +109,7 @@ void getScoresAfter100000Rounds(benchmark::State& state) {
         veteran.transport = newcomer.transport = loopback::to(gameServer.port());
         veteran.play(0);
     }
-    fillHistory(folder / "db", veteran.secret);
+    fillHistory(folder / "db", veteran.secret, history);
     const server::GameServer gameServer({.service = options});
     veteran.transport = newcomer.transport = loopback::to(gameServer.port());
     newcomer.play(0);
@@ -132,10 +135,23 @@ void getScoresAfter100000Rounds(benchmark::State& state) {
         longHistory += *veteranTime;
         noHistory += *newcomerTime;
     }
-    table::against("\"getscores\" after 100,000 rounds", longHistory / state.iterations(), "a new player's",
-                   noHistory / state.iterations(), 2);
+    table::against(row, longHistory / state.iterations(), "a new player's", noHistory / state.iterations(), 2);
+}
+
+void getScoresAfter100000Rounds(benchmark::State& state) {
+    reportAgainAfter(state, History::PastWeeks, "\"getscores\" after 100,000 rounds");
 }
 
 BENCHMARK(getScoresAfter100000Rounds)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->Iterations(200);
+
+// The history is all in this week, so that the weekly best taken back is looked for again among 100,000 results.
+void weeklyBestTakenBackAfter100000Rounds(benchmark::State& state) {
+    reportAgainAfter(state, History::ThisWeek, "A weekly best taken back after 100,000 rounds");
+}
+
+BENCHMARK(weeklyBestTakenBackAfter100000Rounds)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->Iterations(200);
 
 }  // namespace

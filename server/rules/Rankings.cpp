@@ -130,7 +130,7 @@ void Rankings::updateStandings(AccountId account, const Result& result, bool add
                                                  "WHERE account = ? AND game = ? ORDER BY score DESC, id LIMIT 1",
                                                  account, result.board.game)
                                            : database_.query(
-                                                 "SELECT score, id FROM results INDEXED BY results_of_account "
+                                                 "SELECT score, id FROM results INDEXED BY results_by_week_score "
                                                  "WHERE account = ? AND game = ? AND week = ? ORDER BY score DESC, id "
                                                  "LIMIT 1",
                                                  account, result.board.game, period);

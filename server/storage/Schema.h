@@ -97,6 +97,8 @@ CREATE TABLE logs (
 inline constexpr const char* kIndexes = R"sql(
 -- Each player's results from the best down, for when a best is taken back.
 CREATE INDEX IF NOT EXISTS results_by_score ON results (account, game, score DESC);
+-- The same within each week, so that a weekly best taken back costs no more than an all-time one.
+CREATE INDEX IF NOT EXISTS results_by_week_score ON results (account, game, week, score DESC);
 )sql";
 
 }  // namespace server

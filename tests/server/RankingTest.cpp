@@ -167,10 +167,14 @@ std::string kept(server::Database& database) {
 }
 
 // Rounds, retries with other scores and retries after the week has turned, among a few players and games, on a
-// file from before the index of scores, which gains it as it opens.
+// file from before the indexes of scores, which gains them as it opens.
 TEST_F(ServerRanking, KeepsTheStandingsThatAFullRecountGives) {
     const ScratchFolder folder;
-    server::Database(folder / "db").run("DROP INDEX results_by_score");
+    {
+        server::Database old(folder / "db");
+        old.run("DROP INDEX results_by_score");
+        old.run("DROP INDEX results_by_week_score");
+    }
     start({.database = folder / "db"});
     std::vector<TestPlayer> players{ann_, bob_, player("Cho", "kr")};
     for (TestPlayer& each : players) {
@@ -193,7 +197,9 @@ TEST_F(ServerRanking, KeepsTheStandingsThatAFullRecountGives) {
     service_.reset();
     server::Database database(folder / "db");
     EXPECT_EQ(kept(database), recounted(database));
-    EXPECT_EQ(database.integer("SELECT count(*) FROM sqlite_schema WHERE name = 'results_by_score'"), 1);
+    EXPECT_EQ(database.integer("SELECT count(*) FROM sqlite_schema WHERE name IN ('results_by_score', "
+                               "'results_by_week_score')"),
+              2);
 }
 
 }  // namespace
