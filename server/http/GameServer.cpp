@@ -14,7 +14,6 @@
 #include "http/HeldRequest.h"
 #include "http/Pictures.h"
 #include "http/Reception.h"
-#include "io/Files.h"
 
 namespace server {
 namespace {
@@ -66,6 +65,9 @@ std::string withoutRanges(std::string request) {
     }
     return request;
 }
+
+// The request that this worker is answering, for the routes that lend it a file to answer with.
+thread_local HeldRequest* answering = nullptr;
 
 // The library's default would let a second server share the port, and each would get half of the requests.
 void allowQuickRestart(socket_t socket) {
@@ -144,8 +146,10 @@ private:
             const std::string reason = errno == EADDRINUSE ? "the port is in use" : "the address is not available";
             throw std::runtime_error("cannot listen on " + host_ + " port " + std::to_string(port) + ": " + reason);
         }
-        // The connections are taken by the reception, not by the library.
-        listener_ = io::Descriptor(svr_sock_.exchange(INVALID_SOCKET));
+        // The connections are taken by the reception, not by the library. Its number stays with the library all the
+        // same, which only closes it when it has listened itself, and otherwise takes itself for shutting down and
+        // writes no body that a content provider gives.
+        listener_ = io::Descriptor(svr_sock_.load());
         // The library queues only five, and a list of friends asks for more pictures than that at once.
         if (::listen(listener_.get(), SOMAXCONN) != 0) {
             throw std::system_error(errno, std::generic_category(), "cannot listen");
@@ -157,11 +161,14 @@ private:
         workers_.enqueue([this, held] { answer(*held); });
     }
 
-    // One request to a connection: a worker is never left waiting for a client's next one.
+    // One request to a connection: a worker is never left waiting for a client's next one, nor for one that reads
+    // its answer slowly, which is sent on by the closing's thread.
     void answer(HeldRequest& request) {
         bool closed = false;
+        answering = &request;
         process_request(request, true, closed, nullptr);
-        closing_.close(request.takeConnection());
+        answering = nullptr;
+        closing_.finish(request.takeConnection(), request.takeAnswer());
     }
 
     // Anything but a batch is answered here, before the library would read a body of any length.
@@ -177,13 +184,23 @@ private:
         return HandlerResponse::Handled;
     }
 
+    // The answer shares the file's bytes with every other answer that is sending them.
     bool servePicture(const std::string& path, httplib::Response& response) const {
         const auto name = pictureAt(path, service_.content());
-        const auto bytes = name ? io::readFile(pictures_ + "/" + *name) : std::nullopt;
-        if (name && bytes) {
-            response.set_content(*bytes, mediaTypeOf(*name));
+        std::shared_ptr<const std::string> file = name ? pictureFiles_.read(pictures_ + "/" + *name) : nullptr;
+        if (!file) {
+            return false;
         }
-        return bytes.has_value();
+        if (file->empty()) {
+            response.set_content("", mediaTypeOf(*name));
+            return true;
+        }
+        answering->lend(file);
+        response.set_content_provider(file->size(), mediaTypeOf(*name),
+                                      [file](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+                                          return sink.write(file->data() + offset, length);
+                                      });
+        return true;
     }
 
     void serveBatch(const httplib::Request& request, httplib::Response& response,
@@ -211,6 +228,7 @@ private:
     Service service_;
     const std::string host_;
     const std::string pictures_;
+    mutable PictureFiles pictureFiles_;
     const RequestFilter requestFilter_;
     int port_ = 0;
     io::Descriptor listener_;

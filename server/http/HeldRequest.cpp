@@ -7,7 +7,6 @@
 #include <cstring>
 
 #include <netdb.h>
-#include <poll.h>
 #include <sys/socket.h>
 
 namespace server {
@@ -38,26 +37,22 @@ ssize_t HeldRequest::read(char* bytes, std::size_t size) {
 }
 
 ssize_t HeldRequest::write(const char* bytes, std::size_t size) {
-    if (!deadline_) {
-        deadline_ = Clock::now() + kAnswerDeadline;
+    const std::string_view part(bytes, size);
+    const bool fromLent = lent_ && !part.empty() && part.data() >= lent_->data() &&
+                          part.data() + part.size() <= lent_->data() + lent_->size();
+    if (fromLent && answer_.filePart.empty()) {
+        answer_.file = lent_;
+        answer_.filePart = part;
+    } else if (fromLent && answer_.filePart.data() + answer_.filePart.size() == part.data()) {
+        answer_.filePart = {answer_.filePart.data(), answer_.filePart.size() + part.size()};
+    } else {
+        // Whatever follows the file's part comes after it, so the part becomes bytes of the answer's own.
+        answer_.bytes.append(answer_.filePart);
+        answer_.filePart = {};
+        answer_.file.reset();
+        answer_.bytes.append(part);
     }
-    std::size_t written = 0;
-    while (written < size && !failed_) {
-        const ssize_t count = ::send(connection_.get(), bytes + written, size - written, MSG_NOSIGNAL);
-        if (count >= 0) {
-            written += static_cast<std::size_t>(count);
-            continue;
-        }
-        const auto left = std::chrono::ceil<std::chrono::milliseconds>(*deadline_ - Clock::now()).count();
-        if ((errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR) || left <= 0) {
-            failed_ = true;
-            break;
-        }
-        pollfd writable{.fd = connection_.get(), .events = POLLOUT, .revents = 0};
-        const int ready = ::poll(&writable, 1, static_cast<int>(left));
-        failed_ = ready == 0 || (ready < 0 && errno != EINTR);
-    }
-    return failed_ ? -1 : static_cast<ssize_t>(written);
+    return static_cast<ssize_t>(size);
 }
 
 void HeldRequest::get_remote_ip_and_port(std::string& ip, int& port) const {

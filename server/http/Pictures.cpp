@@ -1,5 +1,8 @@
 #include "http/Pictures.h"
 
+#include <sys/stat.h>
+
+#include "io/Files.h"
 #include "rules/Content.h"
 
 namespace server {
@@ -28,6 +31,31 @@ std::optional<std::string> pictureAt(std::string_view path, const Content& conte
 
 const char* mediaTypeOf(std::string_view picture) {
     return picture.ends_with(".png") ? "image/png" : "image/jpeg";
+}
+
+std::shared_ptr<const std::string> PictureFiles::read(const std::string& path) {
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0) {
+        return nullptr;
+    }
+    const std::int64_t changed = status.st_mtim.tv_sec * 1'000'000'000 + status.st_mtim.tv_nsec;
+    {
+        const std::scoped_lock lock(mutex_);
+        if (const auto found = held_.find(path);
+            found != held_.end() && found->second.size == status.st_size && found->second.changed == changed) {
+            if (auto bytes = found->second.bytes.lock()) {
+                return bytes;
+            }
+        }
+    }
+    auto bytes = io::readFile(path);
+    if (!bytes) {
+        return nullptr;
+    }
+    auto shared = std::make_shared<const std::string>(std::move(*bytes));
+    const std::scoped_lock lock(mutex_);
+    held_[path] = {.bytes = shared, .size = status.st_size, .changed = changed};
+    return shared;
 }
 
 }  // namespace server

@@ -199,6 +199,55 @@ TEST(ServerHttp, WritesTheWholeAnswerToAClientThatSendsMoreAfterItsRequest) {
     }
 }
 
+// A socket that asks for the picture and reads so little that the answer stays in the server's hands.
+int askWithoutReading(int port) {
+    const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const int small = 4096;
+    ::setsockopt(socket, SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
+    const sockaddr_in address{.sin_family = AF_INET,
+                              .sin_port = htons(static_cast<std::uint16_t>(port)),
+                              .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    ::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+    const std::string request = "GET /pictures/ad.png HTTP/1.1\r\nHost: arena\r\n\r\n";
+    ::send(socket, request.data(), request.size(), MSG_NOSIGNAL);
+    return socket;
+}
+
+// Far more clients than there are workers ask for a picture larger than the buffers on its way and read none of it.
+// Players are answered at once all the same, and those clients are let go once they have read nothing for long.
+TEST(ServerHttp, AnswersPlayersWhileClientsLeaveALargePictureUnreadAndLetsThoseGo) {
+    const ScratchFolder folder;
+    const std::string picture(8 << 20, 'p');
+    ASSERT_TRUE(io::replaceFile(folder / "ad.png", picture));
+    const GameServer gameServer(
+        {.pictures = folder.path(),
+         .service = {.content = R"({"houseAds": [{"id": "ad", "picture": "ad.png", "link": "http://ad"}]})"}});
+    std::vector<int> readers;
+    for (int reader = 0; reader < 64; ++reader) {
+        readers.push_back(askWithoutReading(gameServer.port()));
+    }
+    // Each has its answer begun, and so has had its request taken by a worker.
+    for (const int reader : readers) {
+        pollfd answering{.fd = reader, .events = POLLIN, .revents = 0};
+        ASSERT_EQ(::poll(&answering, 1, 10000), 1);
+    }
+    const auto start = std::chrono::steady_clock::now();
+    TestPlayer player{loopback::to(gameServer.port(), std::chrono::seconds(5))};
+    for (int request = 0; request < 20; ++request) {
+        const auto asked = std::chrono::steady_clock::now();
+        EXPECT_EQ(player.ask("timestamp")["state"], "ok") << request;
+        EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::seconds(1)) << request;
+    }
+
+    std::this_thread::sleep_until(start + server::Closing::kUnread + std::chrono::seconds(2));
+    for (const int reader : readers) {
+        const std::string answer = readToEnd(reader);
+        ::close(reader);
+        EXPECT_TRUE(answer.starts_with("HTTP/1.1 200")) << answer.substr(0, 40);
+        EXPECT_LT(answer.size(), picture.size());
+    }
+}
+
 // One that goes on sending does not keep its connection long after its answer.
 TEST(ServerHttp, EndsTheConnectionOfAClientThatKeepsSendingAfterItsAnswer) {
     const GameServer gameServer({});
