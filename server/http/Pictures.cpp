@@ -33,28 +33,24 @@ const char* mediaTypeOf(std::string_view picture) {
     return picture.ends_with(".png") ? "image/png" : "image/jpeg";
 }
 
+// Read under the lock, so that answers asking for a file at once wait for the one copy instead of each reading its own.
 std::shared_ptr<const std::string> PictureFiles::read(const std::string& path) {
     struct stat status {};
     if (::stat(path.c_str(), &status) != 0) {
         return nullptr;
     }
     const std::int64_t changed = status.st_mtim.tv_sec * 1'000'000'000 + status.st_mtim.tv_nsec;
-    {
-        const std::scoped_lock lock(mutex_);
-        if (const auto found = held_.find(path);
-            found != held_.end() && found->second.size == status.st_size && found->second.changed == changed) {
-            if (auto bytes = found->second.bytes.lock()) {
-                return bytes;
-            }
-        }
+    const std::scoped_lock lock(mutex_);
+    Held& held = held_[path];
+    if (auto bytes = held.bytes.lock(); bytes && held.size == status.st_size && held.changed == changed) {
+        return bytes;
     }
     auto bytes = io::readFile(path);
     if (!bytes) {
         return nullptr;
     }
     auto shared = std::make_shared<const std::string>(std::move(*bytes));
-    const std::scoped_lock lock(mutex_);
-    held_[path] = {.bytes = shared, .size = status.st_size, .changed = changed};
+    held = {.bytes = shared, .size = status.st_size, .changed = changed};
     return shared;
 }
 
