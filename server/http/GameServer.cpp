@@ -3,14 +3,17 @@
 #include <algorithm>
 #include <cctype>
 #include <memory>
+#include <mutex>
 #include <stdexcept>
 #include <string_view>
 
 #include <httplib.h>
+#include <malloc.h>
 #include <sys/socket.h>
 
 #include "BuildSettings.h"
 #include "http/Closing.h"
+#include "http/Descriptors.h"
 #include "http/HeldRequest.h"
 #include "http/Pictures.h"
 #include "http/Reception.h"
@@ -20,6 +23,17 @@ namespace {
 
 // The game's largest request, a score report, is about one kilobyte.
 constexpr std::size_t kMaxBodyBytes = 65536;
+
+// What may wait for a worker. Each waiting request holds a descriptor, so at most a quarter of them; and a 16 MB
+// queue of the largest requests is more than the workers answer in the time that the game waits.
+constexpr std::size_t kFewestWaiting = 16;
+constexpr std::size_t kMostWaiting = 1024;
+constexpr std::size_t kMostWaitingBytes = 16 << 20;
+// Once the queue has held this much and is empty again, the heap gives back what it no longer uses.
+constexpr std::size_t kTrimAfterBytes = 4 << 20;
+
+constexpr std::string_view kBusy =
+    "HTTP/1.1 503 Service Unavailable\r\nRetry-After: 1\r\nConnection: close\r\nContent-Length: 0\r\n\r\n";
 
 constexpr int kNotFound = 404;
 constexpr int kTooLarge = 413;
@@ -156,9 +170,42 @@ private:
         }
     }
 
+    // A request beyond what may wait is told at once to come again, and holds nothing.
     void enqueue(io::Descriptor connection, std::string request) {
+        const std::size_t size = request.size();
+        {
+            const std::scoped_lock lock(waitingMutex_);
+            if (waiting_ >= maxWaiting_ || waitingBytes_ + size > kMostWaitingBytes) {
+                closing_.finish(std::move(connection), {.bytes = std::string(kBusy), .file = nullptr, .filePart = {}});
+                return;
+            }
+            ++waiting_;
+            waitingBytes_ += size;
+            mostWaitingBytes_ = std::max(mostWaitingBytes_, waitingBytes_);
+        }
         auto held = std::make_shared<HeldRequest>(std::move(connection), withoutRanges(std::move(request)));
-        workers_.enqueue([this, held] { answer(*held); });
+        workers_.enqueue([this, held, size] {
+            taken(size);
+            answer(*held);
+        });
+    }
+
+    // A request leaves the queue for a worker. A queue that has held much and is empty again gives its memory back to
+    // the system, which the heap would otherwise keep for later.
+    void taken(std::size_t size) {
+        bool trim = false;
+        {
+            const std::scoped_lock lock(waitingMutex_);
+            --waiting_;
+            waitingBytes_ -= size;
+            if (waiting_ == 0 && mostWaitingBytes_ >= kTrimAfterBytes) {
+                mostWaitingBytes_ = 0;
+                trim = true;
+            }
+        }
+        if (trim) {
+            ::malloc_trim(0);
+        }
     }
 
     // One request to a connection: a worker is never left waiting for a client's next one, nor for one that reads
@@ -234,6 +281,11 @@ private:
     io::Descriptor listener_;
     // Goes after the workers, which hand it every connection they have answered.
     Closing closing_;
+    const std::size_t maxWaiting_ = shareOfDescriptors(4, kFewestWaiting, kMostWaiting);
+    std::mutex waitingMutex_;
+    std::size_t waiting_ = 0;
+    std::size_t waitingBytes_ = 0;
+    std::size_t mostWaitingBytes_ = 0;
     Workers workers_;
     std::unique_ptr<Reception> reception_;
 };

@@ -160,6 +160,8 @@ void Reception::examine(Arriving& arriving) {
             arriving.bytes.erase(frame.expectAt, frame.expectLength);
             // Nor would it take the empty lines before the request line.
             arriving.bytes.erase(0, frame.start);
+            // It may wait a while for a worker, and what it grew into as it arrived is up to twice its size.
+            arriving.bytes.shrink_to_fit();
             arrival_(std::move(arriving.socket), std::move(arriving.bytes));
             arriving.done = true;
             return;

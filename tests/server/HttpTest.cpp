@@ -1,3 +1,4 @@
+#include <future>
 #include <optional>
 #include <thread>
 
@@ -245,6 +246,59 @@ TEST(ServerHttp, AnswersPlayersWhileClientsLeaveALargePictureUnreadAndLetsThoseG
         ::close(reader);
         EXPECT_TRUE(answer.starts_with("HTTP/1.1 200")) << answer.substr(0, 40);
         EXPECT_LT(answer.size(), picture.size());
+    }
+}
+
+// While every worker is held, the largest requests come in far beyond what may wait: those beyond it are told at once
+// to come again, and those that waited are answered once the workers are free.
+TEST(ServerHttp, TellsRequestsBeyondWhatMayWaitToComeAgainAtOnce) {
+    std::promise<void> release;
+    const std::shared_future<void> released = release.get_future().share();
+    const GameServer gameServer({.requestFilter = [released](const std::string&, const GameServer::Answer&) {
+        released.wait();
+        return server::Reply{.status = 200, .body = "waited"};
+    }});
+    const std::string body(65000, 'x');
+    const std::string request =
+        loopback::kBatchHead + "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
+    std::vector<int> clients;
+    for (int client = 0; client < 600; ++client) {
+        clients.push_back(loopback::connectTo(gameServer.port()));
+        ::send(clients.back(), request.data(), request.size(), MSG_NOSIGNAL);
+    }
+
+    // Far less than the workers are held for.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+    std::vector<pollfd> waiting;
+    for (const int client : clients) {
+        waiting.push_back({.fd = client, .events = POLLIN, .revents = 0});
+    }
+    std::size_t refused = 0;
+    while (std::chrono::steady_clock::now() < until) {
+        ::poll(waiting.data(), waiting.size(), 100);
+        for (pollfd& client : waiting) {
+            if (client.revents != 0) {
+                const std::string answer = readToEnd(client.fd);
+                EXPECT_TRUE(answer.starts_with("HTTP/1.1 503")) << answer.substr(0, 40);
+                EXPECT_THAT(answer, testing::HasSubstr("\r\nRetry-After: "));
+                ::close(client.fd);
+                client.fd = -1;
+                ++refused;
+            }
+        }
+    }
+    // The queue holds 16 MB at most, and there are far fewer workers than the rest.
+    EXPECT_GE(refused, 600 - (16 << 20) / body.size() - 200);
+    EXPECT_LT(refused, clients.size());
+
+    release.set_value();
+    for (const pollfd& client : waiting) {
+        if (client.fd >= 0) {
+            const std::string answer = readToEnd(client.fd);
+            EXPECT_TRUE(answer.starts_with("HTTP/1.1 200")) << answer.substr(0, 40);
+            EXPECT_TRUE(answer.ends_with("waited"));
+            ::close(client.fd);
+        }
     }
 }
 
