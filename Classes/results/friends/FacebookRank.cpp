@@ -10,6 +10,7 @@
 #include "foundation/save/SaveData.h"
 #include "foundation/save/SaveKeys.h"
 #include "foundation/sound/RVSoundEngine.h"
+#include "foundation/text/FilledIn.h"
 #include "foundation/text/Numbers.h"
 #include "foundation/text/RVLog.h"
 #include "foundation/text/RV_Util.h"
@@ -72,15 +73,6 @@ Node* scoreLabel(const PlaceLook& look, int score) {
     label->setAnchor({0, 0.5F});
     shrinkToWidth(*label, kTextWidth);
     return label;
-}
-
-// The text comes from a translator, so it is never used as a format.
-std::string withName(std::string text, const std::string& name) {
-    constexpr std::string_view kPlaceholder = "%s";
-    if (const std::size_t place = text.find(kPlaceholder); place != std::string::npos) {
-        text.replace(place, kPlaceholder.size(), name);
-    }
-    return text;
 }
 
 }  // namespace
@@ -266,7 +258,7 @@ void FacebookRank::SENDHEART(const std::string& friendId) {
         sendHeartFinish(answer);
     };
     FBConnector* facebook = FBConnector::get();
-    facebook->sendRequest(friendId, withName(ML::key("bbyong"), facebook->userName()), "HEART", this, finish);
+    facebook->sendRequest(friendId, filledIn(ML::key("bbyong"), {facebook->userName()}), "HEART", this, finish);
 }
 
 void FacebookRank::sendHeartFinish(const JsonBox::Value& answer) {

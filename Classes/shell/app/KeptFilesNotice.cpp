@@ -6,6 +6,7 @@
 #include "engine/core/Immortal.h"
 #include "engine/device/Device.h"
 #include "engine/scene/Director.h"
+#include "foundation/text/FilledIn.h"
 #include "foundation/widgets/RVModalAlert.h"
 #include "services/java/HostFiles.h"
 #include "services/java/ML.h"
@@ -16,21 +17,6 @@
 namespace {
 
 using engine::KeptFile;
-
-// Puts each value at the next "%s" of the text.
-std::string filledIn(std::string text, const std::vector<std::string_view>& values) {
-    constexpr std::string_view kPlaceholder = "%s";
-    std::size_t from = 0;
-    for (const std::string_view value : values) {
-        const std::size_t at = text.find(kPlaceholder, from);
-        if (at == std::string::npos) {
-            break;
-        }
-        text.replace(at, kPlaceholder.size(), value);
-        from = at + value.size();
-    }
-    return text;
-}
 
 std::string nameOf(const KeptFile& file) {
     return std::filesystem::path(file.path).filename();

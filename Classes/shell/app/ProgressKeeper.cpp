@@ -11,6 +11,7 @@
 #include "engine/device/UserDefaults.h"
 #include "engine/scene/Director.h"
 #include "foundation/save/SaveData.h"
+#include "foundation/text/FilledIn.h"
 #include "foundation/widgets/RVModalAlert.h"
 #include "services/java/HostFiles.h"
 #include "services/java/ML.h"
@@ -91,12 +92,7 @@ std::string reason(std::error_code error) {
 
 // The text's "%s" names the data folder.
 std::string saying(const std::string& key, std::string_view place) {
-    constexpr std::string_view kPlaceholder = "%s";
-    std::string text = ML::key(key);
-    if (const std::size_t at = text.find(kPlaceholder); at != std::string::npos) {
-        text.replace(at, kPlaceholder.size(), place);
-    }
-    return reason(whyUnsaved()) + ' ' + text;
+    return reason(whyUnsaved()) + ' ' + filledIn(ML::key(key), {place});
 }
 
 std::string saying(const std::string& key) {
