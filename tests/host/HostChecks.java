@@ -77,23 +77,23 @@ final class HostChecks {
      */
     private static void hub(Path data) {
         try (Game game = new Game(data, "", false)) {
-            DataFolder folder = new DataFolder(data);
-            String before = folder.read("RVDATA");
-            while (folder.read("RVDATA").equals(before)) {
-                expect(true, game.frame());
-            }
+            playUntilTheWeekIsKnown(game, data);
         }
     }
 
     /** Plays as "hub" does, then ends the game as the host does, and says whether all was kept. */
     private static void end(Path data) {
         try (Game game = new Game(data, "", false)) {
-            DataFolder folder = new DataFolder(data);
-            String before = folder.read("RVDATA");
-            while (folder.read("RVDATA").equals(before)) {
-                expect(true, game.frame());
-            }
+            playUntilTheWeekIsKnown(game, data);
             System.out.println(game.end() ? "all kept" : "not all kept");
+        }
+    }
+
+    private static void playUntilTheWeekIsKnown(Game game, Path data) {
+        DataFolder folder = new DataFolder(data);
+        String before = folder.read("RVDATA");
+        while (folder.read("RVDATA").equals(before)) {
+            expect(true, game.frame());
         }
     }
 
