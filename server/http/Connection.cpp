@@ -1,6 +1,8 @@
 #include "http/Connection.h"
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <string_view>
 
 #include <boost/beast/core/string.hpp>
@@ -30,6 +32,25 @@ unsigned refusalOf(const error_code& error) {
         return kHeadTooLarge;
     }
     return error == http::error::body_limit ? kTooLarge : kBadRequest;
+}
+
+// A request line as HTTP/1.1 has it: a method, a target and the version, one blank between each.
+bool isRequestLine(std::string_view line) {
+    constexpr std::string_view kTokenSigns = "!#$%&'*+-.^_`|~";
+    const std::size_t methodEnd = line.find(' ');
+    const std::size_t targetEnd = line.find(' ', methodEnd + 1);
+    if (methodEnd == 0 || methodEnd == std::string_view::npos || targetEnd == std::string_view::npos ||
+        targetEnd == methodEnd + 1) {
+        return false;
+    }
+    const auto isToken = [&](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) != 0 || kTokenSigns.find(c) != std::string_view::npos;
+    };
+    const auto isVisible = [](char c) { return c > ' ' && c < 0x7F; };
+    const std::string_view version = line.substr(targetEnd + 1);
+    return std::ranges::all_of(line.substr(0, methodEnd), isToken) &&
+           std::ranges::all_of(line.substr(methodEnd + 1, targetEnd - methodEnd - 1), isVisible) &&
+           (version == "HTTP/1.1" || version == "HTTP/1.0");
 }
 
 std::string headOf(const HttpAnswer& answer, std::size_t bodyLength) {
@@ -64,6 +85,11 @@ void Connection::read() {
                                 if (self->stage_ == Stage::Ended) {
                                     return;
                                 }
+                                // A client may say that it sends no more and wait for its answer: that to a
+                                // request cut short.
+                                if (error == asio::error::eof && self->stage_ == Stage::Arriving) {
+                                    return self->refuse(kBadRequest);
+                                }
                                 if (error) {
                                     return self->end();
                                 }
@@ -83,8 +109,15 @@ void Connection::take() {
         case Skipped::Unsure:
             return read();
     }
-    if (!parser_->is_header_done() && hasBareLineFeed()) {
-        return refuse(kBadRequest);
+    if (!parser_->is_header_done()) {
+        switch (scanHead()) {
+            case Head::Whole:
+                break;
+            case Head::Malformed:
+                return refuse(kBadRequest);
+            case Head::Partial:
+                return skipped_ + received_.size() >= kMaxHeadBytes ? refuse(kHeadTooLarge) : read();
+        }
     }
     while (received_.size() > 0 && !parser_->is_done()) {
         error_code error;
@@ -111,9 +144,6 @@ void Connection::take() {
         stage_ = Stage::Answering;
         due_ = Clock::time_point::max();
         return server_.requestCame(*this, parser_->release());
-    }
-    if (!parser_->is_header_done() && skipped_ + received_.size() >= kMaxHeadBytes) {
-        return refuse(kHeadTooLarge);
     }
     read();
 }
@@ -147,15 +177,26 @@ std::size_t Connection::bodyBound() const {
     return parser_->content_length().value_or(0);
 }
 
-// The parser looks at a head only once it has ended, which one that ends its lines with a line feed alone never does.
-bool Connection::hasBareLineFeed() {
+// The parser is given a head only once it has ended, so that it reads every head whole, however its bytes came. What
+// can be told before, a request line that is not one or a line ended by a line feed alone, is refused at once.
+Connection::Head Connection::scanHead() {
+    constexpr std::string_view kEnd = "\r\n\r\n";
     const std::string_view head(static_cast<const char*>(received_.data().data()), received_.size());
     for (; scannedTo_ < head.size(); ++scannedTo_) {
-        if (head[scannedTo_] == '\n' && (scannedTo_ == 0 || head[scannedTo_ - 1] != '\r')) {
-            return true;
+        if (head[scannedTo_] != '\n') {
+            continue;
+        }
+        if (scannedTo_ == 0 || head[scannedTo_ - 1] != '\r') {
+            return Head::Malformed;
+        }
+        if (head.find('\n') == scannedTo_ && !isRequestLine(head.substr(0, scannedTo_ - 1))) {
+            return Head::Malformed;
+        }
+        if (scannedTo_ + 1 >= kEnd.size() && head.substr(scannedTo_ + 1 - kEnd.size(), kEnd.size()) == kEnd) {
+            return Head::Whole;
         }
     }
-    return false;
+    return Head::Partial;
 }
 
 void Connection::refuse(unsigned status) {

@@ -96,11 +96,12 @@ public:
 
 private:
     enum class Skipped { All, TooMany, Unsure };
+    enum class Head { Whole, Partial, Malformed };
 
     void read();
     void take();
     Skipped skipEmptyLines();
-    bool hasBareLineFeed();
+    Head scanHead();
     void refuse(unsigned status);
     void write();
     void linger();

@@ -449,7 +449,7 @@ TEST(ServerHttp, RefusesWhatIsTooLargeOrCannotBeFramedAtOnce) {
              Case{head + "Content-Length: 65537\r\n\r\n", 413},
              Case{chunked + "8000\r\n" + std::string(0x8000, 'x') + "\r\n8001\r\n" + std::string(0x8001, 'x'), 413},
              Case{head + "X: " + std::string(16384, 'x'), 431},
-             Case{std::string(16384, '\r') + "\r\n", 400},
+             Case{std::string(16384, '\r') + "\r\n", 431},
              Case{head + "Content-Length: -1\r\n\r\n", 400},
              Case{head + "Content-Length: 5\r\nContent-Length: 6\r\n\r\n", 400},
              Case{head + "Transfer-Encoding: gzip\r\n\r\n", 400},
@@ -459,6 +459,7 @@ TEST(ServerHttp, RefusesWhatIsTooLargeOrCannotBeFramedAtOnce) {
              Case{head + "Host: a\nX: b", 400},
              Case{"\nGET / HTTP/1.1\r\n\r\n", 400},
              Case{"GET / HTTP/1.1 \r\n\r\n", 400},
+             Case{"GET /pictures/ad.png HTres/ad.png HTTP/1.1\r\nHost: a\r\n", 400},
              // No blank may stand between a field's name and its colon.
              Case{"GET /pictures/ad.png HTTP/1.1\r\nRange \t: bytes=0-0\r\n\r\n", 400},
              Case{"\x01\xFF\r\n", 400},
