@@ -181,7 +181,9 @@ std::size_t Connection::bodyBound() const {
 // can be told before, a request line that is not one or a line ended by a line feed alone, is refused at once.
 Connection::Head Connection::scanHead() {
     constexpr std::string_view kEnd = "\r\n\r\n";
-    const std::string_view head(static_cast<const char*>(received_.data().data()), received_.size());
+    // What lies past the head's bound is never looked at, so that a head too large is one however its bytes came.
+    const std::string_view head(static_cast<const char*>(received_.data().data()),
+                                std::min(received_.size(), kMaxHeadBytes - skipped_));
     for (; scannedTo_ < head.size(); ++scannedTo_) {
         if (head[scannedTo_] != '\n') {
             continue;

@@ -67,10 +67,10 @@ public:
     static constexpr auto kArrival = std::chrono::seconds(10);
     // A client that reads nothing of its answer for this long is let go.
     static constexpr auto kPatience = std::chrono::seconds(10);
-    // Once its answer is written, a client has this long to hang up, and is read meanwhile, but only so much: a
-    // connection closed with input unread would be reset, and the end of its answer lost.
+    // Once its answer is written, a client has this long to hang up, and is read meanwhile, but only so much, twice the
+    // largest body: a connection closed with input unread would be reset, and the end of its answer lost.
     static constexpr auto kLinger = std::chrono::seconds(2);
-    static constexpr std::size_t kMostReadAfter = 1 << 20;
+    static constexpr std::size_t kMostReadAfter = 2 * kMaxBodyBytes;
 
     Connection(boost::asio::ip::tcp::socket socket, Server& server);
 
