@@ -8,6 +8,7 @@
 #include <boost/beast/core/string.hpp>
 #include <boost/beast/http/error.hpp>
 #include <boost/beast/http/status.hpp>
+#include <sys/ioctl.h>
 
 namespace server {
 namespace {
@@ -238,14 +239,17 @@ void Connection::write() {
     });
 }
 
-// Says that nothing more comes, and reads until the client hangs up.
+// Says that nothing more comes, and reads until the client hangs up. The kernel may still hold much of the answer to
+// send, which the client is given time to read as it was while the answer was written.
 void Connection::linger() {
     stage_ = Stage::Answered;
     answered_ = Clock::now();
     body_.reset();
     error_code ignored;
     socket_.shutdown(tcp::socket::shutdown_send, ignored);
-    watch(Clock::now() + kLinger);
+    unsent_ = unsent();
+    progressed_ = answered_;
+    settle();
     drain();
 }
 
@@ -257,6 +261,10 @@ void Connection::drain() {
                                     return;
                                 }
                                 self->readAfter_ += count;
+                                if (error == asio::error::eof && self->unsent() > 0) {
+                                    self->hungUp_ = true;
+                                    return;
+                                }
                                 if (error) {
                                     return self->end();
                                 }
@@ -265,6 +273,31 @@ void Connection::drain() {
                                 }
                                 self->drain();
                             });
+}
+
+// Looks again at what the kernel has not yet seen the client take: a client that takes none of it for a while is let
+// go, and one that has taken it all has a little while more to hang up.
+void Connection::settle() {
+    constexpr auto kLookAgain = std::chrono::seconds(1);
+    const Clock::time_point now = Clock::now();
+    const std::size_t left = unsent();
+    if (left < unsent_) {
+        unsent_ = left;
+        progressed_ = now;
+    }
+    if (left > 0) {
+        return now - progressed_ >= kPatience ? letGo() : watch(std::min(now + kLookAgain, progressed_ + kPatience));
+    }
+    if (hungUp_ || now - progressed_ >= kLinger) {
+        return end();
+    }
+    watch(progressed_ + kLinger);
+}
+
+// The bytes written that the client has not yet acknowledged.
+std::size_t Connection::unsent() {
+    int count = 0;
+    return ::ioctl(socket_.native_handle(), TIOCOUTQ, &count) == 0 ? static_cast<std::size_t>(count) : 0;
 }
 
 void Connection::letGo() {
@@ -306,7 +339,10 @@ void Connection::watch(Clock::time_point due) {
 }
 
 void Connection::overdue() {
-    if (stage_ == Stage::Answering || stage_ == Stage::Answered) {
+    if (stage_ == Stage::Answered) {
+        return settle();
+    }
+    if (stage_ == Stage::Answering) {
         return letGo();
     }
     const std::string timedOut = headOf({.status = kTimedOut}, 0);

@@ -106,6 +106,8 @@ private:
     void write();
     void linger();
     void drain();
+    void settle();
+    std::size_t unsent();
     void end();
     void watch(Clock::time_point due);
     void overdue();
@@ -129,6 +131,9 @@ private:
     std::shared_ptr<const std::string> body_;
     std::size_t sent_ = 0;
     std::size_t readAfter_ = 0;
+    std::size_t unsent_ = 0;
+    Clock::time_point progressed_;
+    bool hungUp_ = false;
 };
 
 }  // namespace server

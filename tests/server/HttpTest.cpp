@@ -253,6 +253,28 @@ TEST(ServerHttp, AnswersPlayersWhileClientsLeaveALargePictureUnreadAndLetsThoseG
     }
 }
 
+// A client that reads a large picture slowly but steadily gets all of it, however much longer than the server's
+// patience the whole takes.
+TEST(ServerHttp, WritesTheWholeAnswerToASteadySlowReader) {
+    const ScratchFolder folder;
+    const std::string picture(1300 << 10, 'p');
+    ASSERT_TRUE(io::replaceFile(folder / "ad.png", picture));
+    const GameServer gameServer(
+        {.pictures = folder.path(),
+         .service = {.content = R"({"houseAds": [{"id": "ad", "picture": "ad.png", "link": "http://ad"}]})"}});
+    const int reader = askWithoutReading(gameServer.port());
+    const auto start = std::chrono::steady_clock::now();
+    std::string answer;
+    std::array<char, 16384> chunk{};
+    for (ssize_t count = 0; (count = ::read(reader, chunk.data(), chunk.size())) > 0;) {
+        answer.append(chunk.data(), static_cast<std::size_t>(count));
+        std::this_thread::sleep_for(std::chrono::milliseconds(40));
+    }
+    ::close(reader);
+    EXPECT_GT(std::chrono::steady_clock::now() - start, server::Connection::kPatience);
+    EXPECT_EQ(answer.size() - answer.find("\r\n\r\n") - 4, picture.size());
+}
+
 // While every worker is held, the largest requests come in far beyond what may wait: those beyond it are told at once
 // to come again, and those that waited are answered once the workers are free.
 TEST(ServerHttp, TellsRequestsBeyondWhatMayWaitToComeAgainAtOnce) {
