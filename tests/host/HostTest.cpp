@@ -117,10 +117,11 @@ TEST(Play, ExplainsItselfAndRefusesABadOptionInOneLine) {
     expectRefusal("XDG_DATA_HOME=\"$(printf '/tmp/\\377')\" " + play, "not UTF-8", kUsage);
 }
 
-// An ordinary user on a Debian 12 with no sudo learns what to run as root, and nothing is tried. Root tries as nobody.
+// An ordinary user on a Debian 12 or 13 with no sudo learns what to run as root, and nothing is tried. Root tries as
+// nobody.
 TEST(Setup, SaysWhatToRunAsRootWhenThereIsNoSudo) {
-    if (run("grep -qx VERSION_CODENAME=bookworm /etc/os-release").status != 0) {
-        GTEST_SKIP() << "it installs only on Debian 12";
+    if (run("grep -qxE 'VERSION_CODENAME=(bookworm|trixie)' /etc/os-release").status != 0) {
+        GTEST_SKIP() << "it installs only on Debian 12 and 13";
     }
     const TemporaryFolder scratch;
     // The stand-in package database lacks two packages, and the path has no sudo.
