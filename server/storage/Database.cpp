@@ -72,7 +72,7 @@ bool hasNoRoomFor(const char* file) {
         return false;
     }
     const std::filesystem::path folder = std::filesystem::path(file).parent_path();
-    struct statvfs disk {};
+    struct statvfs disk = {};
     return ::statvfs(folder.empty() ? "." : folder.c_str(), &disk) == 0 &&
            ((disk.f_blocks != 0 && disk.f_bavail == 0) || (disk.f_files != 0 && disk.f_favail == 0));
 }
