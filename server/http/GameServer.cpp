@@ -1,139 +1,135 @@
 #include "http/GameServer.h"
 
 #include <algorithm>
-#include <cctype>
-#include <memory>
+#include <atomic>
+#include <charconv>
+#include <list>
 #include <mutex>
+#include <optional>
 #include <stdexcept>
 #include <string_view>
+#include <thread>
 
-#include <httplib.h>
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/post.hpp>
+#include <boost/asio/steady_timer.hpp>
 #include <malloc.h>
-#include <sys/socket.h>
+#include <sys/resource.h>
 
 #include "BuildSettings.h"
-#include "http/Closing.h"
-#include "http/Descriptors.h"
-#include "http/HeldRequest.h"
+#include "http/Connection.h"
 #include "http/Pictures.h"
-#include "http/Reception.h"
+#include "http/Workers.h"
 
 namespace server {
 namespace {
 
-// The game's largest request, a score report, is about one kilobyte.
-constexpr std::size_t kMaxBodyBytes = 65536;
+namespace asio = boost::asio;
+namespace http = boost::beast::http;
+using boost::system::error_code;
+using tcp = asio::ip::tcp;
+using Clock = std::chrono::steady_clock;
 
-// What may wait for a worker. Each waiting request holds a descriptor, so at most a quarter of them; and a 16 MB
-// queue of the largest requests is more than the workers answer in the time that the game waits.
+// The connections held at a time: half of the descriptors. The rest serve the database, and the connections taken
+// before the longest idle has gone.
+constexpr std::size_t kFewestConnections = 16;
+constexpr std::size_t kMostConnections = 4096;
+// What may wait for a worker: a quarter of the descriptors.
 constexpr std::size_t kFewestWaiting = 16;
 constexpr std::size_t kMostWaiting = 1024;
-constexpr std::size_t kMostWaitingBytes = 16 << 20;
-// Once the queue has held this much and is empty again, the heap gives back what it no longer uses.
+// The bodies of the batches arriving and waiting, each counted as what its head says it will be: more than the workers
+// answer in the time that the game waits.
+constexpr std::size_t kMostHeldBytes = 16 << 20;
+// Once that has held this much and is empty again, the heap gives back what it no longer uses.
 constexpr std::size_t kTrimAfterBytes = 4 << 20;
+// Nor does it keep what as many connections took.
+constexpr std::size_t kTrimAfterConnections = 256;
 
-constexpr std::string_view kBusy =
-    "HTTP/1.1 503 Service Unavailable\r\nRetry-After: 1\r\nConnection: close\r\nContent-Length: 0\r\n\r\n";
+// When descriptors run out, the backlog waits this long before the next try.
+constexpr auto kAcceptPause = std::chrono::milliseconds(100);
+// Once the server is closing, what is answered already has this long to be sent.
+constexpr auto kLastSending = std::chrono::seconds(2);
 
-constexpr int kNotFound = 404;
-constexpr int kTooLarge = 413;
+constexpr unsigned kOk = 200;
+constexpr unsigned kNotFound = 404;
+constexpr unsigned kBusy = 503;
 
-bool isBatch(const httplib::Request& request) {
-    return request.method == "POST" && request.path == std::string("/command/4/") + settings::kServerAppId &&
-           !request.is_multipart_form_data();
+// The share of this process's descriptors that one part of the server may hold: the limit divided by `parts`, and
+// from `fewest` to `most`.
+std::size_t shareOfDescriptors(std::size_t parts, std::size_t fewest, std::size_t most) {
+    rlimit limit{};
+    if (::getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) {
+        return most;
+    }
+    return std::clamp<std::size_t>(limit.rlim_cur / parts, fewest, most);
 }
 
-// A header line named Range in any case, with any blanks before its colon.
-bool namesRange(std::string_view line) {
-    constexpr std::string_view kName = "range";
-    const auto lower = [](char letter) { return static_cast<char>(std::tolower(static_cast<unsigned char>(letter))); };
-    const std::size_t colon = line.find(':');
-    if (colon == std::string_view::npos || colon < kName.size()) {
-        return false;
-    }
-    const std::string_view rest = line.substr(kName.size(), colon - kName.size());
-    return std::ranges::equal(line.substr(0, kName.size()), kName, {}, lower) &&
-           rest.find_first_not_of(" \t") == std::string_view::npos;
+// As many as the machine has cores but one, and no fewer than eight.
+unsigned workerCount() {
+    constexpr unsigned kFewest = 8;
+    const unsigned cores = std::thread::hardware_concurrency();
+    return std::max(kFewest, cores > 0 ? cores - 1 : 0);
 }
 
-// The library answers a Range header by itself, with as many parts as are asked for and each one a copy, so that a
-// few kilobytes of request could ask for a hundred megabytes of answer. The game never asks for a part, and a server
-// may always answer with the whole (RFC 9110 14.2), so the header is taken out before the library reads the request.
-std::string withoutRanges(std::string request) {
-    constexpr std::string_view kLineEnd = "\r\n";
-    std::size_t headEnd = request.find("\r\n\r\n");
-    if (headEnd == std::string::npos) {
-        return request;
-    }
-    // Each header line is taken with the line end before it, so that the request line stays as it is.
-    for (std::size_t lineAt = request.find(kLineEnd); lineAt < headEnd;) {
-        const std::size_t lineEnd = request.find(kLineEnd, lineAt + kLineEnd.size());
-        const std::string_view line =
-            std::string_view(request).substr(lineAt + kLineEnd.size(), lineEnd - lineAt - kLineEnd.size());
-        if (namesRange(line)) {
-            request.erase(lineAt, lineEnd - lineAt);
-            headEnd -= lineEnd - lineAt;
-        } else {
-            lineAt = lineEnd;
+std::string_view view(boost::beast::string_view text) {
+    return {text.data(), text.size()};
+}
+
+// The path of a request's target, its escapes undone; nothing when one cannot be.
+std::optional<std::string> pathOf(std::string_view target) {
+    constexpr int kHex = 16;
+    const std::string_view path = target.substr(0, target.find('?'));
+    std::string decoded;
+    for (std::size_t at = 0; at < path.size(); ++at) {
+        if (path[at] != '%') {
+            decoded += path[at];
+            continue;
         }
-    }
-    return request;
-}
-
-// The request that this worker is answering, for the routes that lend it a file to answer with.
-thread_local HeldRequest* answering = nullptr;
-
-// The library's default would let a second server share the port, and each would get half of the requests.
-void allowQuickRestart(socket_t socket) {
-    const int on = 1;
-    ::setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-}
-
-// The library's pool, which must be shut down, once, before it goes.
-class Workers final : public httplib::ThreadPool {
-public:
-    Workers() : ThreadPool(CPPHTTPLIB_THREAD_POOL_COUNT) {}
-    Workers(const Workers&) = delete;
-    Workers& operator=(const Workers&) = delete;
-    ~Workers() override { shutdown(); }
-
-    // Lets the work that is queued finish.
-    void shutdown() override {
-        if (!down_) {
-            down_ = true;
-            ThreadPool::shutdown();
+        unsigned value = 0;
+        const char* digits = path.data() + at + 1;
+        if (at + 2 >= path.size() || std::from_chars(digits, digits + 2, value, kHex).ptr != digits + 2) {
+            return std::nullopt;
         }
+        decoded += static_cast<char>(value);
+        at += 2;
     }
+    return decoded;
+}
 
-private:
-    bool down_ = false;
-};
+// Told to come again, which holds nothing.
+HttpAnswer busy() {
+    return {.status = kBusy, .fields = {{"Retry-After", "1"}}};
+}
 
 }  // namespace
 
-class GameServer::Http final : private httplib::Server {
+class GameServer::Http final : private Connection::Server {
 public:
     explicit Http(GameServer::Options options)
         : service_(std::move(options.service)),
           host_(std::move(options.host)),
           pictures_(options.pictures.empty() ? settings::kAssetDirectory : std::move(options.pictures)),
           requestFilter_(std::move(options.requestFilter)) {
-        configure();
-        open(options.port);
-        const auto handOn = [this](io::Descriptor connection, std::string request) {
-            enqueue(std::move(connection), std::move(request));
-        };
-        reception_ =
-            std::make_unique<Reception>(listener_.get(), Reception::Options{.maxBodyBytes = kMaxBodyBytes}, handOn);
+        listen(options.port);
+        accept();
+        thread_ = std::thread([this] { io_.run(); });
     }
 
-    // The reception goes first, and the requests that have arrived are answered before the workers go.
-    ~Http() override = default;
+    ~Http() { close(); }
+
+    Http(const Http&) = delete;
+    Http& operator=(const Http&) = delete;
 
     bool close() {
-        reception_.reset();
-        workers_.shutdown();
-        return service_.close();
+        if (thread_.joinable()) {
+            stop();
+        }
+        if (!serviceClosed_) {
+            serviceClosed_ = true;
+            keptAll_ = service_.close();
+        }
+        return keptAll_;
     }
 
     int port() const { return port_; }
@@ -144,132 +140,180 @@ public:
     }
 
 private:
-    void configure() {
-        set_socket_options(allowQuickRestart);
-        set_payload_max_length(kMaxBodyBytes);
-        set_pre_routing_handler([this](const auto& request, auto& response) { return route(request, response); });
-        Post(".*", [this](const auto& request, auto& response, const httplib::ContentReader& reader) {
-            serveBatch(request, response, reader);
-        });
+    void listen(int port) {
+        const auto refuse = [&](const std::string& reason) {
+            return std::runtime_error("cannot listen on " + host_ + " port " + std::to_string(port) + ": " + reason);
+        };
+        error_code error;
+        tcp::resolver resolver(io_);
+        const auto found = resolver.resolve(host_, std::to_string(port), tcp::resolver::passive, error);
+        if (error || found.empty()) {
+            throw refuse("the address is not available");
+        }
+        const tcp::endpoint endpoint = *found.begin();
+        acceptor_.open(endpoint.protocol());
+        // A server that has just ended leaves its port waiting a while, which a new one need not.
+        acceptor_.set_option(tcp::acceptor::reuse_address(true));
+        acceptor_.bind(endpoint, error);
+        if (error) {
+            throw refuse(error == asio::error::address_in_use ? "the port is in use" : "the address is not available");
+        }
+        // A list of friends asks for many pictures at once.
+        acceptor_.listen(asio::socket_base::max_listen_connections);
+        port_ = acceptor_.local_endpoint().port();
     }
 
-    void open(int port) {
-        errno = 0;
-        port_ = port == 0 ? bind_to_any_port(host_) : port;
-        if (port_ < 0 || (port != 0 && !bind_to_port(host_, port))) {
-            const std::string reason = errno == EADDRINUSE ? "the port is in use" : "the address is not available";
-            throw std::runtime_error("cannot listen on " + host_ + " port " + std::to_string(port) + ": " + reason);
-        }
-        // The connections are taken by the reception, not by the library. Its number stays with the library all the
-        // same, which only closes it when it has listened itself, and otherwise takes itself for shutting down and
-        // writes no body that a content provider gives.
-        listener_ = io::Descriptor(svr_sock_.load());
-        // The library queues only five, and a list of friends asks for more pictures than that at once.
-        if (::listen(listener_.get(), SOMAXCONN) != 0) {
-            throw std::system_error(errno, std::generic_category(), "cannot listen");
-        }
-    }
-
-    // A request beyond what may wait is told at once to come again, and holds nothing.
-    void enqueue(io::Descriptor connection, std::string request) {
-        const std::size_t size = request.size();
-        {
-            const std::scoped_lock lock(waitingMutex_);
-            if (waiting_ >= maxWaiting_ || waitingBytes_ + size > kMostWaitingBytes) {
-                closing_.finish(std::move(connection), {.bytes = std::string(kBusy), .file = nullptr, .filePart = {}});
+    void accept() {
+        acceptor_.async_accept([this](const error_code& error, tcp::socket socket) {
+            if (error == asio::error::operation_aborted) {
                 return;
             }
-            ++waiting_;
-            waitingBytes_ += size;
-            mostWaitingBytes_ = std::max(mostWaitingBytes_, waitingBytes_);
-        }
-        auto held = std::make_shared<HeldRequest>(std::move(connection), withoutRanges(std::move(request)));
-        workers_.enqueue([this, held, size] {
-            taken(size);
-            answer(*held);
+            if (error) {
+                // Most likely the descriptors have run out; otherwise the connection was lost before it was taken.
+                pause_.expires_after(kAcceptPause);
+                pause_.async_wait([this](const error_code& waited) {
+                    if (!waited) {
+                        accept();
+                    }
+                });
+                return;
+            }
+            admit(std::make_shared<Connection>(std::move(socket), static_cast<Connection::Server&>(*this)));
+            accept();
         });
     }
 
-    // A request leaves the queue for a worker. A queue that has held much and is empty again gives its memory back to
-    // the system, which the heap would otherwise keep for later.
-    void taken(std::size_t size) {
-        bool trim = false;
-        {
-            const std::scoped_lock lock(waitingMutex_);
-            --waiting_;
-            waitingBytes_ -= size;
-            if (waiting_ == 0 && mostWaitingBytes_ >= kTrimAfterBytes) {
-                mostWaitingBytes_ = 0;
-                trim = true;
-            }
-        }
-        if (trim) {
-            ::malloc_trim(0);
-        }
-    }
-
-    // One request to a connection: a worker is never left waiting for a client's next one, nor for one that reads
-    // its answer slowly, which is sent on by the closing's thread.
-    void answer(HeldRequest& request) {
-        bool closed = false;
-        answering = &request;
-        process_request(request, true, closed, nullptr);
-        answering = nullptr;
-        closing_.finish(request.takeConnection(), request.takeAnswer());
-    }
-
-    // Anything but a batch is answered here, before the library would read a body of any length.
-    HandlerResponse route(const httplib::Request& request, httplib::Response& response) const {
-        if (isBatch(request)) {
-            return HandlerResponse::Unhandled;
-        }
-        // The library leaves the body out of its answer to HEAD, and would tell it that parts may be asked for.
-        if ((request.method != "GET" && request.method != "HEAD") || !servePicture(request.path, response)) {
-            response.status = kNotFound;
-        }
-        response.set_header("Accept-Ranges", "none");
-        return HandlerResponse::Handled;
-    }
-
-    // The answer shares the file's bytes with every other answer that is sending them.
-    bool servePicture(const std::string& path, httplib::Response& response) const {
-        const auto name = pictureAt(path, service_.content());
-        std::shared_ptr<const std::string> file = name ? pictureFiles_.read(pictures_ + "/" + *name) : nullptr;
-        if (!file) {
-            return false;
-        }
-        if (file->empty()) {
-            response.set_content("", mediaTypeOf(*name));
-            return true;
-        }
-        answering->lend(file);
-        response.set_content_provider(file->size(), mediaTypeOf(*name),
-                                      [file](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
-                                          return sink.write(file->data() + offset, length);
-                                      });
-        return true;
-    }
-
-    void serveBatch(const httplib::Request& request, httplib::Response& response,
-                    const httplib::ContentReader& reader) {
-        // The library's own limit holds only for a body that states its length and is not compressed.
-        std::string body;
-        const bool complete = reader(
-            [&](const char* bytes, std::size_t count) { return body.append(bytes, count).size() <= kMaxBodyBytes; });
-        if (!complete) {
-            response.status = body.size() > kMaxBodyBytes ? kTooLarge : response.status;
+    // Beyond the most that may be held, the connection that has sent nothing for longest goes, so that one whose
+    // request has begun is answered; when every other one is under way, the newcomer goes.
+    void admit(const std::shared_ptr<Connection>& connection) {
+        connection->place = connections_.insert(connections_.end(), connection);
+        connection->start();
+        mostConnections_ = std::max(mostConnections_, connections_.size());
+        if (connections_.size() <= maxConnections_) {
             return;
         }
-        const auto answer = [&] { return service_.answer(body, pictureAddressFor(request)); };
-        const Reply reply = requestFilter_ ? requestFilter_(body, answer) : answer();
-        response.status = reply.status;
-        response.set_content(reply.body, "text/plain");
+        const auto idle =
+            std::ranges::find(connections_, Connection::Stage::Idle, [](const auto& held) { return held->stage(); });
+        (*idle)->letGo();
+    }
+
+    // Takes no more connections, lets the workers finish, gives what they answered a while to go, then ends.
+    void stop() {
+        asio::post(io_, [this] {
+            closing_ = true;
+            error_code ignored;
+            acceptor_.close(ignored);
+            pause_.cancel();
+        });
+        workers_.stop();
+        const Clock::time_point until = Clock::now() + kLastSending;
+        while (underWay_ > 0 && Clock::now() < until) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        asio::post(io_, [this] {
+            while (!connections_.empty()) {
+                connections_.front()->letGo();
+            }
+        });
+        thread_.join();
+    }
+
+    std::optional<HttpAnswer> headCame(Connection& connection, const HttpRequest& head) override {
+        const bool isBatch = head.method() == http::verb::post &&
+                             view(head.target()) == std::string("/command/4/") + settings::kServerAppId &&
+                             !view(head[http::field::content_type]).starts_with("multipart/form-data");
+        if (!isBatch) {
+            return answerOther(head);
+        }
+        const std::size_t length = connection.bodyBound();
+        if (closing_ || !hold(length)) {
+            return busy();
+        }
+        connection.heldBytes = length;
+        return std::nullopt;
+    }
+
+    // Anything but a batch is answered at once, before any body it may have.
+    std::optional<HttpAnswer> answerOther(const HttpRequest& head) const {
+        // No part of a picture is ever asked for, and a server may always answer with the whole.
+        HttpAnswer answer{.status = kNotFound, .fields = {{"Accept-Ranges", "none"}}};
+        if (head.method() != http::verb::get && head.method() != http::verb::head) {
+            return answer;
+        }
+        const std::optional<std::string> path = pathOf(view(head.target()));
+        const auto name = path ? pictureAt(*path, service_.content()) : std::nullopt;
+        if (auto file = name ? pictureFiles_.read(pictures_ + "/" + *name) : nullptr) {
+            answer.status = kOk;
+            answer.fields.emplace_back("Content-Type", mediaTypeOf(*name));
+            answer.body = std::move(file);
+            answer.headOnly = head.method() == http::verb::head;
+        }
+        return answer;
+    }
+
+    // A whole batch waits for a worker, or is told to come again when too many wait.
+    void requestCame(Connection& connection, HttpRequest request) override {
+        if (closing_ || waiting_ >= maxWaiting_) {
+            return connection.answer(busy());
+        }
+        ++waiting_;
+        ++underWay_;
+        std::string pictureAddress = pictureAddressFor(request);
+        const bool given = workers_.give([this, connection = connection.shared_from_this(),
+                                          body = std::move(request.body()), pictureAddress]() mutable {
+            --waiting_;
+            const auto answer = [&] { return service_.answer(body, pictureAddress); };
+            const Reply reply = requestFilter_ ? requestFilter_(body, answer) : answer();
+            asio::post(io_, [this, connection, reply] {
+                --underWay_;
+                connection->answer({.status = static_cast<unsigned>(reply.status),
+                                    .fields = {{"Content-Type", "text/plain"}},
+                                    .body = std::make_shared<const std::string>(reply.body)});
+            });
+        });
+        // The workers have stopped as the server closes.
+        if (!given) {
+            --waiting_;
+            --underWay_;
+            connection.answer(busy());
+        }
+    }
+
+    void ended(Connection& connection) override {
+        release(connection.heldBytes);
+        connection.heldBytes = 0;
+        connections_.erase(connection.place);
+        trimWhenQuiet();
     }
 
     // A server that listens on every interface cannot know the name by which a player reaches it.
-    std::string pictureAddressFor(const httplib::Request& request) const {
-        const std::string host = request.has_header("Host") ? request.get_header_value("Host") : authority();
-        return "http://" + host + std::string(kPicturePath);
+    std::string pictureAddressFor(const HttpRequest& request) const {
+        const std::string_view host = view(request[http::field::host]);
+        return "http://" + (host.empty() ? authority() : std::string(host)) + std::string(kPicturePath);
+    }
+
+    bool hold(std::size_t bytes) {
+        if (heldBytes_ + bytes > kMostHeldBytes) {
+            return false;
+        }
+        heldBytes_ += bytes;
+        mostHeldBytes_ = std::max(mostHeldBytes_, heldBytes_);
+        return true;
+    }
+
+    void release(std::size_t bytes) { heldBytes_ -= bytes; }
+
+    // Many requests held at once, or many connections, and all gone again: the heap gives back to the system what
+    // it would otherwise keep for later.
+    void trimWhenQuiet() {
+        if (!connections_.empty()) {
+            return;
+        }
+        if (mostConnections_ >= kTrimAfterConnections || mostHeldBytes_ >= kTrimAfterBytes) {
+            mostConnections_ = 0;
+            mostHeldBytes_ = 0;
+            ::malloc_trim(0);
+        }
     }
 
     Service service_;
@@ -278,16 +322,27 @@ private:
     mutable PictureFiles pictureFiles_;
     const RequestFilter requestFilter_;
     int port_ = 0;
-    io::Descriptor listener_;
-    // Goes after the workers, which hand it every connection they have answered.
-    Closing closing_;
+    bool serviceClosed_ = false;
+    bool keptAll_ = true;
+
+    // Used on the thread of connections alone.
+    std::list<std::shared_ptr<Connection>> connections_;
+    const std::size_t maxConnections_ = shareOfDescriptors(2, kFewestConnections, kMostConnections);
+    std::size_t mostConnections_ = 0;
+    std::size_t heldBytes_ = 0;
+    std::size_t mostHeldBytes_ = 0;
+    bool closing_ = false;
+
     const std::size_t maxWaiting_ = shareOfDescriptors(4, kFewestWaiting, kMostWaiting);
-    std::mutex waitingMutex_;
-    std::size_t waiting_ = 0;
-    std::size_t waitingBytes_ = 0;
-    std::size_t mostWaitingBytes_ = 0;
-    Workers workers_;
-    std::unique_ptr<Reception> reception_;
+    std::atomic<std::size_t> waiting_ = 0;
+    // Batches from the moment they wait for a worker until their answer is handed to the connection.
+    std::atomic<std::size_t> underWay_ = 0;
+
+    asio::io_context io_{1};
+    tcp::acceptor acceptor_{io_};
+    asio::steady_timer pause_{io_};
+    Workers workers_{workerCount()};
+    std::thread thread_;
 };
 
 GameServer::GameServer(Options options) : http_(std::make_unique<Http>(std::move(options))) {}

@@ -1,44 +1,59 @@
-// Requests as slow clients send them. The first byte says how many bytes come at a time; the rest is what they send.
-// However the bytes come, the framing must end as it does when they all come at once.
+// Requests as slow clients send them, to a game server. The first byte says how many bytes come at a time; the rest
+// is what they send. However the bytes come, the answer must begin as it does when they all come at once, and the
+// server must go on serving.
 
-#include <algorithm>
+#include <optional>
+
+#include <netinet/tcp.h>
 
 #include "fuzz/Harness.h"
-#include "http/RequestFrame.h"
+#include "http/GameServer.h"
+#include "server/Loopback.h"
 
 namespace fuzz {
+namespace {
 
-using server::RequestFrame;
+// Sends the bytes in pieces of this size, each as a packet of its own, then says that there are no more, and reads
+// the answer's status line.
+std::string statusLineOf(int port, std::string_view bytes, std::size_t piece) {
+    const int socket = loopback::connectTo(port);
+    const int on = 1;
+    ::setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+    const timeval patience{.tv_sec = 5, .tv_usec = 0};
+    ::setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+    for (std::size_t at = 0; at < bytes.size(); at += piece) {
+        const std::string_view part = bytes.substr(at, piece);
+        ::send(socket, part.data(), part.size(), MSG_NOSIGNAL);
+    }
+    ::shutdown(socket, SHUT_WR);
+    std::string answer;
+    std::array<char, 4096> chunk{};
+    for (ssize_t count = 0;
+         answer.find("\r\n") == std::string::npos && (count = ::read(socket, chunk.data(), chunk.size())) > 0;) {
+        answer.append(chunk.data(), static_cast<std::size_t>(count));
+    }
+    ::close(socket);
+    return answer.substr(0, answer.find("\r\n"));
+}
+
+}  // namespace
 
 std::vector<std::string> seeds() {
+    const std::string batch = "POST /command/4/arvendal HTTP/1.1\r\nHost: a\r\n";
     return {"\x01GET / HTTP/1.1\r\n\r\nGET",
-            "\x05POST / HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n5;a\r\nhello\r\n0\r\nT: t\r\n\r\n",
-            "\x03POST / HTTP/1.1\r\nExpect: 100-continue\r\nContent-Length: 3\r\n\r\nabc",
-            "\x02\r\n\r\nGET / HTTP/1.1\r\nHost: a\r\n\r\n"};
+            "\x05" + batch + "Transfer-Encoding: chunked\r\n\r\n5;a\r\nhello\r\n0\r\nT: t\r\n\r\n",
+            "\x03" + batch + "Expect: 100-continue\r\nContent-Length: 3\r\n\r\nabc",
+            "\x02\r\n\r\nGET /pictures/ad.png HTTP/1.1\r\nHost: a\r\nRange: bytes=0-1\r\n\r\n"};
 }
 
 void run(std::string_view input) {
-    constexpr std::size_t kMaxBody = 64;
     constexpr int kLongestPiece = 16;
+    static const server::GameServer gameServer({});
+    const int port = gameServer.port();
     const std::size_t piece = static_cast<unsigned char>(takeByte(input)) % kLongestPiece + 1;
 
-    const RequestFrame whole = server::RequestFramer(kMaxBody).examine(input);
-    server::RequestFramer framer(kMaxBody);
-    RequestFrame cut;
-    for (std::size_t length = 0; length < input.size() && cut.state == RequestFrame::State::Partial;) {
-        length = std::min(length + piece, input.size());
-        cut = framer.examine(input.substr(0, length));
-    }
-    ASSERT_EQ(cut.state, whole.state);
-    ASSERT_EQ(cut.expectsContinue, whole.expectsContinue);
-    ASSERT_EQ(cut.expectAt, whole.expectAt);
-    ASSERT_EQ(cut.expectLength, whole.expectLength);
-    if (whole.state == RequestFrame::State::Complete) {
-        ASSERT_EQ(cut.length, whole.length);
-        ASSERT_EQ(cut.start, whole.start);
-        ASSERT_LT(whole.start, whole.length);
-        ASSERT_LE(whole.length, input.size());
-    }
+    ASSERT_EQ(statusLineOf(port, input, piece), statusLineOf(port, input, input.size() + 1));
+    ASSERT_EQ(loopback::get(port, "/").status, 404);
 }
 
 }  // namespace fuzz

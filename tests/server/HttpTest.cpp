@@ -1,13 +1,15 @@
 #include <future>
 #include <optional>
+#include <sstream>
 #include <thread>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 
 #include "base/ScratchFolder.h"
-#include "http/Closing.h"
+#include "http/Connection.h"
 #include "http/GameServer.h"
 #include "io/Files.h"
 #include "server/Loopback.h"
@@ -136,7 +138,7 @@ TEST(ServerHttp, AnswersWholeWhateverRangeIsAskedFor) {
     }
     for (const std::string& range : {many, std::string("bytes=0-0"), std::string("bytes=-1,0-1,2-"),
                                      std::string("bytes=5000-"), std::string("bytes=x-y")}) {
-        for (const char* name : {"Range: ", "range:", "RANGE \t: "}) {
+        for (const char* name : {"Range: ", "range:", "RANGE:\t"}) {
             const std::string head = std::string(name) + range + "\r\n";
             const server::Reply reply =
                 loopback::roundTrip(port, "GET /pictures/ad.png HTTP/1.1\r\n" + head + "Host: arena\r\n\r\n");
@@ -240,7 +242,7 @@ TEST(ServerHttp, AnswersPlayersWhileClientsLeaveALargePictureUnreadAndLetsThoseG
         EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::seconds(1)) << request;
     }
 
-    std::this_thread::sleep_until(start + server::Closing::kUnread + std::chrono::seconds(2));
+    std::this_thread::sleep_until(start + server::Connection::kPatience + std::chrono::seconds(2));
     for (const int reader : readers) {
         const std::string answer = readToEnd(reader);
         ::close(reader);
@@ -327,7 +329,92 @@ TEST(ServerHttp, EndsTheConnectionOfAClientThatKeepsSendingAfterItsAnswer) {
     ::close(socket);
     EXPECT_TRUE(answer.starts_with("HTTP/1.1 404")) << answer;
     EXPECT_TRUE(ended);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, server::Closing::kLinger + std::chrono::seconds(3));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+}
+
+// A few bytes at a time, as the slowest client sends them, each in a packet of its own; then the client reads.
+server::Reply inPieces(int port, const std::string& request, std::size_t piece = 1) {
+    const int socket = loopback::connectTo(port);
+    const int on = 1;
+    ::setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+    for (std::size_t at = 0; at < request.size(); at += piece) {
+        const std::string_view part = std::string_view(request).substr(at, piece);
+        ::send(socket, part.data(), part.size(), MSG_NOSIGNAL);
+    }
+    std::string answer = readToEnd(socket);
+    ::close(socket);
+    if (answer.starts_with("HTTP/1.1 100 ")) {
+        answer.erase(0, answer.find("\r\n\r\n") + 4);
+    }
+    const std::size_t headEnd = answer.find("\r\n\r\n");
+    if (headEnd == std::string::npos) {
+        return {.status = 0};
+    }
+    return {.status = std::stoi(answer.substr(answer.find(' '))), .body = answer.substr(headEnd + 4)};
+}
+
+// However its bytes come, a request ends where its framing says, and what follows it is not taken for its own.
+TEST(ServerHttp, FramesEachRequestHoweverItsBytesArrive) {
+    const GameServer gameServer({});
+    const int port = gameServer.port();
+    const std::string batch = TestPlayer{}.body(TestPlayer::batch({{"timestamp", {}}}));
+    const std::string length = std::to_string(batch.size());
+    const std::string half = std::to_string(batch.size() / 2);
+    const std::string rest = std::to_string(batch.size() - batch.size() / 2);
+    const std::string next = "GET /next";
+    for (const std::string& request : {
+             loopback::kBatchHead + "content-length:  " + length + " \r\n\r\n" + batch,
+             "\r\n\r\n" + loopback::kBatchHead + "Expect: 100-continue\r\nContent-Length: " + length + "\r\n\r\n" +
+                 batch,
+             loopback::kBatchHead + "Transfer-Encoding: chunked\r\n\r\n" +
+                 (std::ostringstream() << std::hex << batch.size() / 2).str() + ";x=y\r\n" +
+                 batch.substr(0, batch.size() / 2) + "\r\n" +
+                 (std::ostringstream() << std::hex << batch.size() - batch.size() / 2).str() + "\r\n" +
+                 batch.substr(batch.size() / 2) + "\r\n0\r\nTrailer: t\r\n\r\n",
+         }) {
+        const server::Reply reply = inPieces(port, request + next);
+        EXPECT_EQ(reply.status, 200) << request.substr(0, 120);
+        EXPECT_TRUE(reply.body.ends_with('#')) << request.substr(0, 120);
+    }
+    EXPECT_EQ(inPieces(port, "GET / HTTP/1.1\r\n\r\n" + next).status, 404);
+    EXPECT_EQ(inPieces(port, "POST / HTTP/1.1\r\nContent-Length: 0\r\n\r\n" + next).status, 404);
+}
+
+// Each is refused as soon as it shows, or once its head has ended, not once its time is up.
+TEST(ServerHttp, RefusesWhatIsTooLargeOrCannotBeFramedAtOnce) {
+    const GameServer gameServer({});
+    const int port = gameServer.port();
+    struct Case {
+        std::string request;
+        int status;
+    };
+    const std::string head = loopback::kBatchHead;
+    const std::string chunked = head + "Transfer-Encoding: chunked\r\n\r\n";
+    for (const Case& c : {
+             Case{head + "Content-Length: 65537\r\n\r\n", 413},
+             Case{chunked + "8000\r\n" + std::string(0x8000, 'x') + "\r\n8001\r\n" + std::string(0x8001, 'x'), 413},
+             Case{head + "X: " + std::string(16384, 'x'), 431},
+             Case{std::string(16384, '\r') + "\r\n", 400},
+             Case{head + "Content-Length: -1\r\n\r\n", 400},
+             Case{head + "Content-Length: 5\r\nContent-Length: 6\r\n\r\n", 400},
+             Case{head + "Transfer-Encoding: gzip\r\n\r\n", 400},
+             Case{chunked + "z\r\n", 400},
+             Case{chunked + "1\r\nab\r\n0\r\n\r\n", 400},
+             Case{"GET / HTTP/1.1\n", 400},
+             Case{head + "Host: a\nX: b", 400},
+             Case{"\nGET / HTTP/1.1\r\n\r\n", 400},
+             Case{"GET / HTTP/1.1 \r\n\r\n", 400},
+             // No blank may stand between a field's name and its colon.
+             Case{"GET /pictures/ad.png HTTP/1.1\r\nRange \t: bytes=0-0\r\n\r\n", 400},
+             Case{"\x01\xFF\r\n", 400},
+         }) {
+        const auto start = std::chrono::steady_clock::now();
+        // The largest go a kilobyte at a time, which a busy machine still reads well within the time a request has.
+        const std::size_t piece = c.request.size() > 1000 ? 1024 : 1;
+        EXPECT_EQ(inPieces(port, c.request, piece).status, c.status)
+            << testing::PrintToString(c.request.substr(c.request.size() - std::min<std::size_t>(c.request.size(), 60)));
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    }
 }
 
 TEST(ServerHttp, AnswersHeadsOfOlderOrLooserFramingAtOnce) {
