@@ -31,6 +31,11 @@ if(ARVENDAL_SANITIZE)
     add_compile_options(-fsanitize=${ARVENDAL_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer -Og -g1)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=${ARVENDAL_SANITIZE})
+    # Asio marks the end of a handler with a fence, which TSan does not follow; the locks of its queues, which carry
+    # the work between threads, it does.
+    if(ARVENDAL_SANITIZE MATCHES "thread")
+        add_compile_options(-Wno-tsan)
+    endif()
 endif()
 
 if(ARVENDAL_FUZZ)

@@ -135,6 +135,11 @@ Connection::Skipped Connection::skipEmptyLines() {
     return skipped_ < kMaxHeadBytes ? Skipped::All : Skipped::TooMany;
 }
 
+bool Connection::isIdle() const {
+    error_code error;
+    return stage_ == Stage::Idle && socket_.available(error) == 0 && !error;
+}
+
 std::size_t Connection::bodyBound() const {
     if (parser_->chunked()) {
         return kMaxBodyBytes;
@@ -192,6 +197,8 @@ void Connection::write() {
 
 // Says that nothing more comes, and reads until the client hangs up.
 void Connection::linger() {
+    stage_ = Stage::Answered;
+    answered_ = Clock::now();
     body_.reset();
     error_code ignored;
     socket_.shutdown(tcp::socket::shutdown_send, ignored);
@@ -256,7 +263,7 @@ void Connection::watch(Clock::time_point due) {
 }
 
 void Connection::overdue() {
-    if (stage_ == Stage::Answering) {
+    if (stage_ == Stage::Answering || stage_ == Stage::Answered) {
         return letGo();
     }
     const std::string timedOut = headOf({.status = kTimedOut}, 0);

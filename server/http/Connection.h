@@ -42,6 +42,8 @@ public:
         Arriving,
         // Its request is whole, or has been refused, and is being answered.
         Answering,
+        // Its answer has been written, and it waits for the client to hang up.
+        Answered,
         Ended,
     };
 
@@ -79,6 +81,10 @@ public:
     void letGo();
 
     Stage stage() const { return stage_; }
+    // Once answered: when its answer was written.
+    Clock::time_point answered() const { return answered_; }
+    // Nothing of a request has come, nor is waiting to be read.
+    bool isIdle() const;
     // Once the head has come: the most that its body may be, as its head states it.
     std::size_t bodyBound() const;
     Clock::time_point opened() const { return opened_; }
@@ -106,6 +112,7 @@ private:
     boost::asio::ip::tcp::socket socket_;
     Server& server_;
     const Clock::time_point opened_;
+    Clock::time_point answered_;
     Stage stage_ = Stage::Idle;
     boost::asio::steady_timer timer_;
     bool timerSet_ = false;

@@ -31,16 +31,19 @@ using boost::system::error_code;
 using tcp = asio::ip::tcp;
 using Clock = std::chrono::steady_clock;
 
-// The connections held at a time: half of the descriptors. The rest serve the database, and the connections taken
-// before the longest idle has gone.
+// The connections held at a time: half of the descriptors, and far more than the players of one server keep open at
+// once. The rest of the descriptors serve the database, and connections taken before another has gone.
 constexpr std::size_t kFewestConnections = 16;
-constexpr std::size_t kMostConnections = 4096;
+constexpr std::size_t kMostConnections = 1024;
 // What may wait for a worker: a quarter of the descriptors.
 constexpr std::size_t kFewestWaiting = 16;
 constexpr std::size_t kMostWaiting = 1024;
 // The bodies of the batches arriving and waiting, each counted as what its head says it will be: more than the workers
-// answer in the time that the game waits.
+// answer in the time that the game waits. Bodies larger than any the game sends may take only part of it, so that
+// clients that send such bodies slowly leave room for the players.
 constexpr std::size_t kMostHeldBytes = 16 << 20;
+constexpr std::size_t kMostHeldInLargeBodies = 12 << 20;
+constexpr std::size_t kLargeBodyBytes = 4096;
 // Once that has held this much and is empty again, the heap gives back what it no longer uses.
 constexpr std::size_t kTrimAfterBytes = 4 << 20;
 // Nor does it keep what as many connections took.
@@ -184,7 +187,8 @@ private:
     }
 
     // Beyond the most that may be held, the connection that has sent nothing for longest goes, so that one whose
-    // request has begun is answered; when every other one is under way, the newcomer goes.
+    // request has begun is answered, or else the one that has had its answer longest; when every other one is under
+    // way, the newcomer goes.
     void admit(const std::shared_ptr<Connection>& connection) {
         connection->place = connections_.insert(connections_.end(), connection);
         connection->start();
@@ -192,9 +196,17 @@ private:
         if (connections_.size() <= maxConnections_) {
             return;
         }
-        const auto idle =
-            std::ranges::find(connections_, Connection::Stage::Idle, [](const auto& held) { return held->stage(); });
-        (*idle)->letGo();
+        auto going = std::ranges::find_if(connections_, [](const auto& held) { return held->isIdle(); });
+        if (going == connections_.end() || *going == connection) {
+            going = connections_.end();
+            for (auto held = connections_.begin(); held != connections_.end(); ++held) {
+                const bool answered = (*held)->stage() == Connection::Stage::Answered;
+                if (answered && (going == connections_.end() || (*held)->answered() < (*going)->answered())) {
+                    going = held;
+                }
+            }
+        }
+        (going == connections_.end() ? connection : *going)->letGo();
     }
 
     // Takes no more connections, lets the workers finish, gives what they answered a while to go, then ends.
@@ -293,15 +305,20 @@ private:
     }
 
     bool hold(std::size_t bytes) {
-        if (heldBytes_ + bytes > kMostHeldBytes) {
+        const bool large = bytes > kLargeBodyBytes;
+        if (heldBytes_ + bytes > kMostHeldBytes || (large && heldInLargeBodies_ + bytes > kMostHeldInLargeBodies)) {
             return false;
         }
         heldBytes_ += bytes;
+        heldInLargeBodies_ += large ? bytes : 0;
         mostHeldBytes_ = std::max(mostHeldBytes_, heldBytes_);
         return true;
     }
 
-    void release(std::size_t bytes) { heldBytes_ -= bytes; }
+    void release(std::size_t bytes) {
+        heldBytes_ -= bytes;
+        heldInLargeBodies_ -= bytes > kLargeBodyBytes ? bytes : 0;
+    }
 
     // Many requests held at once, or many connections, and all gone again: the heap gives back to the system what
     // it would otherwise keep for later.
@@ -330,6 +347,7 @@ private:
     const std::size_t maxConnections_ = shareOfDescriptors(2, kFewestConnections, kMostConnections);
     std::size_t mostConnections_ = 0;
     std::size_t heldBytes_ = 0;
+    std::size_t heldInLargeBodies_ = 0;
     std::size_t mostHeldBytes_ = 0;
     bool closing_ = false;
 

@@ -243,6 +243,8 @@ TEST(ServerHttp, AnswersPlayersWhileClientsLeaveALargePictureUnreadAndLetsThoseG
     }
 
     std::this_thread::sleep_until(start + server::Connection::kPatience + std::chrono::seconds(2));
+    // They are reset, so the kernel holds nothing more to send them, though they are still connected.
+    EXPECT_LT(loopback::unsentOnPort(gameServer.port()), 1 << 20);
     for (const int reader : readers) {
         const std::string answer = readToEnd(reader);
         ::close(reader);
@@ -304,32 +306,85 @@ TEST(ServerHttp, TellsRequestsBeyondWhatMayWaitToComeAgainAtOnce) {
     }
 }
 
-// One that goes on sending does not keep its connection long after its answer.
+// One that goes on sending, after its answer or after it was refused, does not keep its connection for long.
 TEST(ServerHttp, EndsTheConnectionOfAClientThatKeepsSendingAfterItsAnswer) {
     const GameServer gameServer({});
-    const int socket = loopback::connectTo(gameServer.port());
-    const std::string request = "GET /nothing HTTP/1.1\r\n\r\n";
-    ::send(socket, request.data(), request.size(), MSG_NOSIGNAL);
-    const auto start = std::chrono::steady_clock::now();
-    std::string answer;
-    std::array<char, 4096> chunk{};
-    // The server's end of the answer comes first; the connection has ended when it is reset.
-    bool answered = false;
-    bool ended = false;
-    while (!ended && std::chrono::steady_clock::now() - start < std::chrono::seconds(20)) {
-        ended = ::send(socket, "\r\n", 2, MSG_NOSIGNAL) < 0;
-        pollfd waiting{.fd = socket, .events = answered ? short{0} : short{POLLIN}, .revents = 0};
-        if (!ended && ::poll(&waiting, 1, 10) == 1) {
-            const ssize_t count = answered ? -1 : ::read(socket, chunk.data(), chunk.size());
-            answered = count == 0;
-            ended = count < 0;
-            answer.append(chunk.data(), static_cast<std::size_t>(std::max<ssize_t>(count, 0)));
+    const std::string block(65536, 'x');
+    for (const std::string& request :
+         {std::string("GET /nothing HTTP/1.1\r\n\r\n"), loopback::kBatchHead + "Content-Length: 1000000000\r\n\r\n"}) {
+        const int socket = loopback::connectTo(gameServer.port(), SOCK_NONBLOCK);
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        ::send(socket, request.data(), request.size(), MSG_NOSIGNAL);
+        const auto start = std::chrono::steady_clock::now();
+        std::string answer;
+        std::array<char, 4096> chunk{};
+        // The server's end of the answer comes first; the connection has ended when it is reset.
+        bool answered = false;
+        bool ended = false;
+        while (!ended && std::chrono::steady_clock::now() - start < std::chrono::seconds(20)) {
+            ended = ::send(socket, block.data(), block.size(), MSG_NOSIGNAL) < 0 && errno != EAGAIN;
+            pollfd waiting{.fd = socket, .events = answered ? short{0} : short{POLLIN}, .revents = 0};
+            if (!ended && ::poll(&waiting, 1, 10) == 1) {
+                const ssize_t count = answered ? -1 : ::read(socket, chunk.data(), chunk.size());
+                answered = count == 0;
+                ended = count < 0 && errno != EAGAIN;
+                answer.append(chunk.data(), static_cast<std::size_t>(std::max<ssize_t>(count, 0)));
+            }
+        }
+        ::close(socket);
+        EXPECT_TRUE(answer.starts_with("HTTP/1.1 404") || answer.starts_with("HTTP/1.1 413")) << answer;
+        EXPECT_TRUE(ended);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, server::Connection::kLinger + std::chrono::seconds(3));
+    }
+}
+
+// Beyond the connections that it may hold, the server lets go of those that have sent nothing, the longest idle
+// first, and answers the players.
+TEST(ServerHttp, AnswersPlayersBeyondTheConnectionsThatItMayHoldByLettingTheLongestIdleGo) {
+    const GameServer gameServer({});
+    constexpr int kIdle = 1200;
+    std::vector<int> idle;
+    for (int connection = 0; connection < kIdle; ++connection) {
+        idle.push_back(loopback::connectTo(gameServer.port()));
+    }
+    TestPlayer player{loopback::to(gameServer.port(), std::chrono::seconds(5))};
+    EXPECT_EQ(player.ask("timestamp")["state"], "ok");
+    // The first ones are let go, and the last are held.
+    const auto hungUp = [](int socket) {
+        pollfd waiting{.fd = socket, .events = POLLIN, .revents = 0};
+        return ::poll(&waiting, 1, 1000) == 1;
+    };
+    EXPECT_TRUE(hungUp(idle.front()));
+    EXPECT_FALSE(hungUp(idle.back()));
+    std::ranges::for_each(idle, ::close);
+}
+
+// Heads that state bodies larger than the game sends, which then come slowly, hold only part of what arriving and
+// waiting bodies may hold: those beyond it are told to come again, and a player is answered all the same.
+TEST(ServerHttp, LeavesRoomForPlayersBesideLargeBodiesThatComeSlowly) {
+    const GameServer gameServer({});
+    const std::string head = loopback::kBatchHead + "Content-Length: 65536\r\n\r\n";
+    std::vector<int> slow;
+    std::size_t refused = 0;
+    for (int client = 0; client < 300; ++client) {
+        slow.push_back(loopback::connectTo(gameServer.port()));
+        ::send(slow.back(), head.data(), head.size(), MSG_NOSIGNAL);
+    }
+    // Far less than a request's time to arrive.
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    for (const int client : slow) {
+        pollfd waiting{.fd = client, .events = POLLIN, .revents = 0};
+        if (::poll(&waiting, 1, 0) == 1) {
+            const std::string answer = readToEnd(client);
+            EXPECT_TRUE(answer.starts_with("HTTP/1.1 503")) << answer.substr(0, 40);
+            ++refused;
         }
     }
-    ::close(socket);
-    EXPECT_TRUE(answer.starts_with("HTTP/1.1 404")) << answer;
-    EXPECT_TRUE(ended);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    // 12 of the 16 MB.
+    EXPECT_EQ(refused, 300 - (12 << 20) / 65536);
+    TestPlayer player{loopback::to(gameServer.port(), std::chrono::seconds(5))};
+    EXPECT_EQ(player.ask("timestamp")["state"], "ok");
+    std::ranges::for_each(slow, ::close);
 }
 
 // A few bytes at a time, as the slowest client sends them, each in a packet of its own; then the client reads.

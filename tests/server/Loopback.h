@@ -2,6 +2,8 @@
 
 #include <array>
 #include <chrono>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include <netinet/in.h>
@@ -53,6 +55,26 @@ inline const std::string kBatchHead =
 
 inline server::Reply post(int port, const std::string& body, std::chrono::seconds patience = {}) {
     return roundTrip(port, kBatchHead + "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body, patience);
+}
+
+// The bytes that the kernel still holds to send on every connection of the port: those open, and those closed that
+// it has not finished with.
+inline std::uint64_t unsentOnPort(int port) {
+    std::uint64_t unsent = 0;
+    for (const char* table : {"/proc/net/tcp", "/proc/net/tcp6"}) {
+        std::ifstream lines(table);
+        std::string line;
+        std::getline(lines, line);
+        while (std::getline(lines, line)) {
+            std::istringstream fields(line);
+            std::string slot, local, remote, state, queues;
+            fields >> slot >> local >> remote >> state >> queues;
+            if (std::stoi(local.substr(local.find(':') + 1), nullptr, 16) == port) {
+                unsent += std::stoull(queues.substr(0, queues.find(':')), nullptr, 16);
+            }
+        }
+    }
+    return unsent;
 }
 
 inline auto to(int port, std::chrono::seconds patience = {}) {
