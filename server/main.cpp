@@ -93,7 +93,8 @@ bool serve(Arguments arguments) {
     std::signal(SIGXFSZ, SIG_IGN);
     const int endSignals = catchEndSignals();
     server::GameServer gameServer(std::move(arguments.options));
-    std::cout << "listening on " << gameServer.url() << std::endl;
+    // Flushed at once: whoever started the server may be waiting for this line.
+    std::cout << "listening on " << gameServer.url() << '\n' << std::flush;
     waitForEnd(endSignals, arguments.exitWithStdin);
     return gameServer.close();
 }

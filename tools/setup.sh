@@ -1,14 +1,24 @@
 # shellcheck shell=bash
 # Sourced by ./check, ./play, .ci/run and the tools, from the top of the repository.
 
-# install_packages [PACKAGE...]: installs whatever this machine lacks of these and of tools/packages.txt. With no
-# way to become root, it fails and says what to run as root.
+# install_packages [PACKAGE...]: installs whatever this machine lacks of these and of tools/packages.txt. Each is
+# written as a line of that list is: a name, then the releases it is for if not for all. With no way to become root,
+# it fails and says what to run as root.
 install_packages() {
-    local wanted missing as_root=()
-    mapfile -t wanted < <(grep -E '^[a-z]' tools/packages.txt)
-    wanted+=("$@")
-    if ! grep -qx 'VERSION_CODENAME=bookworm' /etc/os-release 2>/dev/null; then
-        echo "This is not Debian 12. Going on, assuming you have the equivalents of: ${wanted[*]}" >&2
+    local release for name only wanted=() missing as_root=()
+    release=$(sed -n 's/^VERSION_CODENAME=//p' /etc/os-release 2>/dev/null)
+    # Elsewhere, the newest release's names are the likeliest to be understood.
+    case $release in
+        bookworm | trixie) for=$release ;;
+        *) for=trixie ;;
+    esac
+    while read -r name only; do
+        if [[ $name && (-z $only || " $only " == *" $for "*) ]]; then
+            wanted+=("$name")
+        fi
+    done < <(grep -E '^[a-z]' tools/packages.txt; printf '%s\n' "$@")
+    if [[ $release != "$for" ]]; then
+        echo "This is not Debian 12 or 13. Going on, assuming you have the equivalents of: ${wanted[*]}" >&2
         return
     fi
     mapfile -t missing < <(

@@ -6,6 +6,9 @@
 
 #include "engine/core/Object.h"
 
+template <class T>
+concept MemberFunctionPointer = std::is_member_function_pointer_v<T>;
+
 // Who hears an answer that comes later. The target is not kept alive: it withdraws its callbacks in its destructor.
 template <class... Args>
 class DeleSel final {
@@ -16,8 +19,8 @@ public:
     // With a null target nobody can withdraw the function.
     DeleSel(const engine::Object* target, Function function) : target_(target), function_(std::move(function)) {}
     // Empty when either is null.
-    template <class Target, class Member>
-    requires std::is_member_function_pointer_v<Member> DeleSel(Target* target, Member member) : target_(target) {
+    template <class Target, MemberFunctionPointer Member>
+    DeleSel(Target* target, Member member) : target_(target) {
         if (target && member) {
             function_ = std::bind_front(member, target);
         }

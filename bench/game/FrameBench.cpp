@@ -56,8 +56,8 @@ TEST_F(Frame, InTheHub) {
             wait(2);
         }
     };
-    measure(
-        "the hub", [] { return playInfo->header != nullptr; }, browse);
+    const auto inTheHub = [] { return playInfo->header != nullptr; };
+    measure("the hub", inTheHub, browse);
 }
 
 // A fever is told by its music. Each round starts from the hub, which leaves no picture in the caches.

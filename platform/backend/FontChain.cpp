@@ -168,7 +168,7 @@ FontChain::Fit FontChain::fitOf(std::size_t index, TTF_Font& measured) {
     }
     for (std::size_t before = index - 1; before > 0; --before) {
         if (fontAt(before)) {
-            return *fonts_[before].fit;
+            return fonts_[before].fit.value_or(Fit{});
         }
     }
     return {};

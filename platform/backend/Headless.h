@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -14,7 +15,7 @@ void installHeadlessDevice(const std::string& assetDirectory, const std::string&
 class Camera final {
 public:
     // OpenGL draws as the window does. The software renderer needs no driver, but scales coarsely.
-    enum class Kind { OpenGl, Software };
+    enum class Kind : std::uint8_t { OpenGl, Software };
 
     Camera(engine::Size screen, Kind kind);
     ~Camera();

@@ -1,9 +1,12 @@
 #include "backend/Pictures.h"
 
+#include <csetjmp>
+#include <cstdio>
 #include <cstring>
 #include <optional>
 
 #include <SDL_image.h>
+#include <jpeglib.h>
 #include <png.h>
 
 #include "backend/Sdl.h"
@@ -77,25 +80,71 @@ Image decodePng(std::string_view bytes) {
     return image;
 }
 
-Image decodeJpeg(std::string_view bytes) {
-    const Handle<SDL_RWops, SDL_RWclose> stream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
-    const SurfaceHandle surface(IMG_LoadJPG_RW(stream.get()));
-    return imageOf(surface.get());
+// libjpeg reports a fault by calling error_exit, which must not return: it jumps back to where the reading started.
+struct JpegFault {
+    jpeg_error_mgr manager;
+    std::jmp_buf back;
+};
+
+// Holds nothing that needs destroying, as a jump out of libjpeg requires. The image is the caller's, and is filled
+// only once the file's size is known to be the one that was measured.
+bool readJpeg(jpeg_decompress_struct& jpeg, JpegFault& fault, std::string_view bytes, ClaimedSize size, Image& image) {
+    if (setjmp(fault.back) != 0) {
+        return false;
+    }
+    jpeg_create_decompress(&jpeg);
+    jpeg_mem_src(&jpeg, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+    if (jpeg_read_header(&jpeg, TRUE) != JPEG_HEADER_OK || jpeg.image_width != size.width ||
+        jpeg.image_height != size.height) {
+        return false;
+    }
+    jpeg.out_color_space = JCS_EXT_RGBA;
+    jpeg_start_decompress(&jpeg);
+    if (jpeg.output_width != size.width || jpeg.output_height != size.height || jpeg.output_components != 4) {
+        return false;
+    }
+    image = Image(static_cast<int>(size.width), static_cast<int>(size.height));
+    while (jpeg.output_scanline < jpeg.output_height) {
+        JSAMPROW row = reinterpret_cast<JSAMPROW>(&image.at(0, static_cast<int>(jpeg.output_scanline)));
+        jpeg_read_scanlines(&jpeg, &row, 1);
+    }
+    jpeg_finish_decompress(&jpeg);
+    return true;
+}
+
+// Straight into the image as well. SDL_image 2.8 loses the surface of a file that turns out damaged halfway.
+Image decodeJpeg(std::string_view bytes, ClaimedSize size) {
+    JpegFault fault{};
+    jpeg_decompress_struct jpeg{};
+    jpeg.err = jpeg_std_error(&fault.manager);
+    fault.manager.error_exit = [](j_common_ptr common) {
+        // The manager is the fault's first member.
+        std::longjmp(reinterpret_cast<JpegFault*>(common->err)->back, 1);
+    };
+    // A damaged file is refused or drawn as far as it goes, without a word on the terminal.
+    fault.manager.output_message = [](j_common_ptr) {};
+    Image image;
+    const bool read = readJpeg(jpeg, fault, bytes, size, image);
+    jpeg_destroy_decompress(&jpeg);
+    return read ? image : Image{};
 }
 
 }  // namespace
 
 // SDL_image sets a format up the first time that it is used, with no lock against two threads doing so at once. Made
-// here, before any picture is decoded on a worker, that first use is on the thread that makes the decoder.
+// here, before any worker can use it, that first use is on the thread that makes the decoder.
 SdlImageDecoder::SdlImageDecoder() {
     IMG_Init(IMG_INIT_JPG | IMG_INIT_PNG);
 }
 
 Image SdlImageDecoder::decode(std::string_view bytes, engine::ImageFormat format) const {
-    if (measure(bytes, format).width == 0) {
+    const engine::PixelSize size = measure(bytes, format);
+    if (size.width == 0) {
         return {};
     }
-    return format == engine::ImageFormat::Png ? decodePng(bytes) : decodeJpeg(bytes);
+    return format == engine::ImageFormat::Png
+               ? decodePng(bytes)
+               : decodeJpeg(bytes, {static_cast<std::uint32_t>(size.width), static_cast<std::uint32_t>(size.height)});
 }
 
 engine::PixelSize SdlImageDecoder::measure(std::string_view bytes, engine::ImageFormat format) const {

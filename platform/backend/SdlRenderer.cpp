@@ -92,7 +92,9 @@ bool fitsRasteriser(const std::array<const SDL_Vertex*, 3>& triangle, SDL_FPoint
         const SDL_Vertex& vertex = *triangle[corner];
         const float windowX = vertex.position.x * scale.x;
         const float windowY = vertex.position.y * scale.y;
-        if (!(std::abs(windowX) < kFarthest && std::abs(windowY) < kFarthest)) {
+        // Not a number is not near either.
+        const bool inReach = std::abs(windowX) < kFarthest && std::abs(windowY) < kFarthest;
+        if (!inReach) {
             return false;
         }
         x[corner] = std::int64_t{static_cast<int>(windowX)} * 2;

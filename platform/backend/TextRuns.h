@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string_view>
 #include <vector>
@@ -8,7 +9,7 @@
 namespace backend {
 
 // How the shaper is to read a run: most scripts go left to right and need no word of their own.
-enum class Script { Other, Hebrew, Arabic, Thai };
+enum class Script : std::uint8_t { Other, Hebrew, Arabic, Thai };
 
 // Bytes [begin, end) of a text, all drawn by one font of a list.
 struct TextRun {

@@ -82,7 +82,7 @@ std::string markedName(const std::string& path, std::string_view mark, int numbe
 std::optional<std::string> readFile(const std::string& path, std::size_t maxBytes) {
     // Without O_NONBLOCK, opening a named pipe waits for a writer.
     const Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
-    struct stat status {};
+    struct stat status = {};
     if (!file.isOpen() || ::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode) ||
         static_cast<std::uintmax_t>(status.st_size) > maxBytes) {
         return std::nullopt;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <limits>
 #include <optional>
 #include <string>
@@ -11,7 +12,7 @@ namespace io {
 
 // Whether a write waits for the disk, the file's folder included. Without it a file survives the death of the process,
 // but not a power cut.
-enum class Sync { No, Yes };
+enum class Sync : std::uint8_t { No, Yes };
 
 // The whole of a regular file, or nothing when the path holds anything else, the file is longer than the limit or it
 // cannot be read. Never waits, not even on a named pipe that nobody writes to.
@@ -43,7 +44,7 @@ std::optional<std::string> setAside(const std::string& path, std::string_view ma
 std::optional<std::string> keepCopy(const std::string& path, std::string_view mark);
 
 // What became of an attempt to hold a folder for one process alone.
-enum class Hold { Held = 0, HeldByAnother = 1, Unsupported = 2 };
+enum class Hold : std::uint8_t { Held = 0, HeldByAnother = 1, Unsupported = 2 };
 
 // Holds the folder until the process ends, whatever becomes of the files in it, or says that another process holds it.
 // Some file systems cannot hold a folder; the descriptor is not handed down to programs that the process starts.

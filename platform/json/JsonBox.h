@@ -14,6 +14,10 @@ namespace JsonBox {
 
 class Value;
 
+// The integers but bool, which has a constructor of its own.
+template <class T>
+concept IntegerNotBool = std::integral<T> && !std::same_as<T, bool>;
+
 using Array = std::vector<Value>;
 
 // Members sorted by name.
@@ -33,8 +37,8 @@ public:
     Value(std::nullptr_t) {}
     template <std::same_as<bool> Boolean>
     Value(Boolean boolean) : data_(boolean) {}
-    template <std::integral Integer>
-    requires(!std::same_as<Integer, bool>) Value(Integer integer) : data_(static_cast<std::int64_t>(integer)) {}
+    template <IntegerNotBool Integer>
+    Value(Integer integer) : data_(static_cast<std::int64_t>(integer)) {}
     Value(double number) : data_(number) {}
     Value(const char* text) : data_(std::string(text)) {}
     Value(std::string_view text) : data_(std::string(text)) {}

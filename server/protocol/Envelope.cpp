@@ -1,6 +1,7 @@
 #include "protocol/Envelope.h"
 
 #include <array>
+#include <cstdint>
 
 #include "BuildSettings.h"
 #include "codec/Base64.h"
@@ -14,7 +15,18 @@ namespace {
 constexpr std::size_t kMaxCommands = 32;
 constexpr std::string_view kTokenSeparator = "||";
 
-enum TokenField { Secret, Device, Flag, Language, Nick, Email, Platform, Created, DeviceInfo, TokenFieldCount };
+enum TokenField : std::uint8_t {
+    Secret,
+    Device,
+    Flag,
+    Language,
+    Nick,
+    Email,
+    Platform,
+    Created,
+    DeviceInfo,
+    TokenFieldCount
+};
 
 // Cuts the text up to the next separator off `rest`.
 std::string_view cut(std::string_view& rest, std::string_view separator) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "rules/Basics.h"
@@ -18,7 +19,7 @@ struct Identity {
 };
 
 struct Login {
-    enum class Outcome { Accepted, Stale, NewAccount };
+    enum class Outcome : std::uint8_t { Accepted, Stale, NewAccount };
 
     Outcome outcome = Outcome::Accepted;
     AccountId account = 0;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "rules/Basics.h"
 #include "rules/Content.h"
 
@@ -11,7 +13,7 @@ class Database;
 class GiftCodes final {
 public:
     // The numbers are the game's.
-    enum class Outcome { Granted = 100, TooSoon = 870, Unknown = 880, AlreadyUsed = 890 };
+    enum class Outcome : std::uint16_t { Granted = 100, TooSoon = 870, Unknown = 880, AlreadyUsed = 890 };
 
     struct Gift {
         Outcome outcome = Outcome::Unknown;

@@ -52,12 +52,12 @@ int systemError(sqlite3* connection) {
         return error;
     }
     sqlite3_file* file = nullptr;
-    sqlite3_file_control(connection, "main", SQLITE_FCNTL_FILE_POINTER, &file);
+    sqlite3_file_control(connection, "main", SQLITE_FCNTL_FILE_POINTER, static_cast<void*>(&file));
     if (const int error = lastError(file); error != 0) {
         return error;
     }
     file = nullptr;
-    sqlite3_file_control(connection, "main", SQLITE_FCNTL_JOURNAL_POINTER, &file);
+    sqlite3_file_control(connection, "main", SQLITE_FCNTL_JOURNAL_POINTER, static_cast<void*>(&file));
     return lastError(file);
 }
 
@@ -72,7 +72,7 @@ bool hasNoRoomFor(const char* file) {
         return false;
     }
     const std::filesystem::path folder = std::filesystem::path(file).parent_path();
-    struct statvfs disk {};
+    struct statvfs disk = {};
     return ::statvfs(folder.empty() ? "." : folder.c_str(), &disk) == 0 &&
            ((disk.f_blocks != 0 && disk.f_bavail == 0) || (disk.f_files != 0 && disk.f_favail == 0));
 }
@@ -103,7 +103,7 @@ bool isFull(sqlite3* connection) {
 }
 
 void execute(sqlite3* connection, Database::Sql script) {
-    if (sqlite3_exec(connection, script.text.data(), nullptr, nullptr, nullptr) != SQLITE_OK) {
+    if (sqlite3_exec(connection, script.text, nullptr, nullptr, nullptr) != SQLITE_OK) {
         fail(connection);
     }
 }
@@ -264,6 +264,7 @@ void Database::moveToMemory() {
             holdFile();
         } catch (const std::runtime_error&) {
             // It is tried again before each change.
+            return;
         }
     }
 }
@@ -381,7 +382,7 @@ sqlite3_stmt* Database::prepare(Sql sql) {
     auto& statement = statements_[sql.text];
     if (!statement) {
         sqlite3_stmt* prepared = nullptr;
-        if (sqlite3_prepare_v2(connection_.get(), sql.text.data(), -1, &prepared, nullptr) != SQLITE_OK) {
+        if (sqlite3_prepare_v2(connection_.get(), sql.text, -1, &prepared, nullptr) != SQLITE_OK) {
             fail(connection_.get());
         }
         statement.reset(prepared);

@@ -42,7 +42,7 @@ public:
     // SQL must be a constant, so values can only ever reach it as bound parameters.
     struct Sql {
         consteval Sql(const char* constant) : text(constant) {}
-        std::string_view text;
+        const char* text;
     };
 
     // Opens or creates the file; ":memory:" gives a database that ends with this object.

@@ -43,7 +43,7 @@ protected:
     // As a copy of the game that plays on the folder does.
     void lock(const std::string& folder) {
         lock_ = open((scratch_.path() + folder + "/lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-        struct flock whole {};
+        struct flock whole = {};
         whole.l_type = F_WRLCK;
         whole.l_whence = SEEK_SET;
         ASSERT_EQ(fcntl(lock_, F_SETLK, &whole), 0);

@@ -38,17 +38,11 @@ TEST(SoftwareDrawing, TakesEachPixelOfAPictureAsLargeAsTheWindowFromItsOwnPlaceI
     const auto upright = [](Size screen) {
         return [screen](Vec2 p) { return Vec2{p.x / screen.width, 1 - p.y / screen.height}; };
     };
+    const auto mirrored = [](Vec2 p) { return Vec2{1 - p.x / 480, 1 - p.y / 320}; };
+    const auto turned = [](Vec2 p) { return Vec2{p.y / 640, p.x / 960}; };
     for (const Case& c : {
              Case{"one texel to a pixel", window, {960, 640}, {}, {0, 0, 480, 320}, {0, 0, 480, 320}, upright(window)},
-             Case{"mirrored",
-                  window,
-                  {960, 640},
-                  {},
-                  {0, 0, 480, 320},
-                  {480, 0, -480, 320},
-                  [](Vec2 p) {
-                      return Vec2{1 - p.x / 480, 1 - p.y / 320};
-                  }},
+             Case{"mirrored", window, {960, 640}, {}, {0, 0, 480, 320}, {480, 0, -480, 320}, mirrored},
              Case{"two pixels to a texel, on a window twice as large",
                   {960, 640},
                   {960, 640},
@@ -62,9 +56,7 @@ TEST(SoftwareDrawing, TakesEachPixelOfAPictureAsLargeAsTheWindowFromItsOwnPlaceI
                   {.a = 0, .b = 1, .c = -1, .d = 0, .tx = 960},
                   {0, 0, 640, 960},
                   {0, 0, 320, 480},
-                  [](Vec2 p) {
-                      return Vec2{p.y / 640, p.x / 960};
-                  }},
+                  turned},
          }) {
         const Ref<Texture> texture = gradient(c.texture);
         DrawList list;

@@ -82,9 +82,9 @@ TEST_F(Animations, AnAdvanceSpritePlaysTheStretchItIsGiven) {
 TEST_F(Animations, AnAdvanceSpriteCanStartItsNextAnimationFromTheEndOfTheLast) {
     const Ref<AdvanceSprite> sprite = advanceSprite();
     int ends = 0;
+    const auto end = [&] { ++ends; };
     const auto goOn = [&] {
-        sprite->startAnimation(
-            4, 6, 1, [&] { ++ends; }, AdvanceSprite::kSameRate, false, /*removeOnEnd=*/true);
+        sprite->startAnimation(4, 6, 1, end, AdvanceSprite::kSameRate, false, /*removeOnEnd=*/true);
     };
     sprite->startAnimation(1, 3, 1, goOn, 60);
     EXPECT_THAT(watch(*sprite, 6), ElementsAre(1, 2, 4, 5, 5, 5));

@@ -117,10 +117,11 @@ TEST(Play, ExplainsItselfAndRefusesABadOptionInOneLine) {
     expectRefusal("XDG_DATA_HOME=\"$(printf '/tmp/\\377')\" " + play, "not UTF-8", kUsage);
 }
 
-// An ordinary user on a Debian 12 with no sudo learns what to run as root, and nothing is tried. Root tries as nobody.
+// An ordinary user on a Debian 12 or 13 with no sudo learns what to run as root, and nothing is tried. Root tries as
+// nobody.
 TEST(Setup, SaysWhatToRunAsRootWhenThereIsNoSudo) {
-    if (run("grep -qx VERSION_CODENAME=bookworm /etc/os-release").status != 0) {
-        GTEST_SKIP() << "it installs only on Debian 12";
+    if (run("grep -qxE 'VERSION_CODENAME=(bookworm|trixie)' /etc/os-release").status != 0) {
+        GTEST_SKIP() << "it installs only on Debian 12 and 13";
     }
     const TemporaryFolder scratch;
     // The stand-in package database lacks two packages, and the path has no sudo.
@@ -291,11 +292,13 @@ TEST_F(Host, MakesTheDraftOfANewDeviceIdAfresh) {
 TEST_F(Host, RefusesToStartOnADeviceIdThatItMayNotRead) {
     const std::string idFile = writableFolder() + "device-id";
     ASSERT_TRUE(io::replaceFile(idFile, "0123abcd-0000-4000-8000-00000000cafe"));
-    // Root may read anything, so it plays as nobody, in a folder of nobody's with an id of root's.
-    const std::string asSomeoneElse =
-        getuid() == 0 ? "chown 65534 . && setpriv --reuid=65534 --regid=65534 --clear-groups " : "chmod 0 device-id &&";
+    // Root may read anything, so it plays without the powers that let it. Playing as another user would need the build
+    // folder to be reachable by that user, which it is not in a home folder of root's.
+    const std::string powers = "-dac_override,-dac_read_search";
+    const std::string withoutOverride =
+        getuid() == 0 ? "setpriv --inh-caps=" + powers + " --bounding-set=" + powers : std::string();
     const auto [status, output] =
-        run("cd '" + writableFolder() + "' && " + asSomeoneElse +
+        run("cd '" + writableFolder() + "' && chmod 0 device-id && " + withoutOverride +
             " sh -c \"cd '" BUILD_DIRECTORY "' && SDL_VIDEODRIVER=dummy timeout 60 " + game() + "\"");
     EXPECT_EQ(status, 1);
     EXPECT_EQ(output, "arvendal: cannot read the device id " + idFile + ": permission denied\n");

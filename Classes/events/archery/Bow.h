@@ -1,11 +1,13 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/scene/Sprite.h"
 
 // The bow in the archer's hand, with the hint that says to pull it and the pad that steers it once it is drawn.
 class Bow final {
 public:
-    enum class State { Ready, Drawing, Released, Flying };
+    enum class State : std::uint8_t { Ready, Drawing, Released, Flying };
 
     explicit Bow(engine::Node& layer);
 

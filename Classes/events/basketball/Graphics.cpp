@@ -66,8 +66,8 @@ void Graphics::preCreateMiniRank() {
     miniRankLabels_.reserve(*panel, /*z=*/0, /*count=*/7, /*length=*/10, /*size=*/12);
 }
 
-void Graphics::wipeFeverIn(std::function<void()> whenDone) {
-    feverBackdrop_.wipeIn(std::move(whenDone));
+void Graphics::wipeFeverIn(const std::function<void()>& whenDone) {
+    feverBackdrop_.wipeIn(whenDone);
     feverSky_.wipeIn();
 }
 

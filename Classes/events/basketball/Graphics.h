@@ -8,7 +8,7 @@ class Graphics final {
 public:
     explicit Graphics(engine::Node& screen);
 
-    void wipeFeverIn(std::function<void()> whenDone);
+    void wipeFeverIn(const std::function<void()>& whenDone);
     void wipeFeverOut();
 
     void showClean();

@@ -29,17 +29,24 @@ void Slingshot::hold(const Touch& touch, float now) {
 }
 
 void Slingshot::pull(Vec2 point) {
+    if (!click_) {
+        return;
+    }
     click_->current = point;
     samples_ = std::min(samples_ + 1, kMostSamples);
 }
 
 Vec2 Slingshot::velocity() const {
+    if (!click_) {
+        return {};
+    }
     return -limitV((click_->current - click_->start) * kSpeedPerPoint);
 }
 
 std::optional<Vec2> Slingshot::release(float now) {
     RV::RVLog("counter !! %", samples_);
-    const bool throws = now > touchStartTime_ + kTapTime && (click_->current - click_->start).length() > kTwitchLength;
+    const bool throws =
+        click_ && now > touchStartTime_ + kTapTime && (click_->current - click_->start).length() > kTwitchLength;
     const std::optional<Vec2> result = throws ? std::optional(velocity()) : std::nullopt;
     drop();
     return result;

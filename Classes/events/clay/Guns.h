@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 #include "engine/scene/Sprite.h"
 #include "events/clay/Side.h"
@@ -17,7 +18,7 @@ public:
     void recoil();
 
 private:
-    enum Pose { kLeft, kCentre, kRight };
+    enum Pose : std::uint8_t { kLeft, kCentre, kRight };
 
     void show(Pose pose);
 

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
+
 // Each half of the screen has a gun, an aim and an idle clock of its own.
-enum class Side { Left, Right };
+enum class Side : std::uint8_t { Left, Right };
 
 // One of something for each side.
 template <class T>

@@ -54,13 +54,13 @@ void GameScene::onTransitionEnded() {
     hwplay->elapsed = 0;
     initHurdleMapAndPlayer();
     setBackground();
-    schedule(
-        "randomSound", [this](float) { randomSound(); }, kRandomSoundInterval);
+    const auto sound = [this](float) { randomSound(); };
+    schedule("randomSound", sound, kRandomSoundInterval);
     setTouchEnabled(true);
     playOpening(*this, [this] { finishGo(); });
     paradeItems(*this, kItemIcons);
-    schedule(
-        "displayStatus", [this](float) { displayStatus(); }, kStep);
+    const auto status = [this](float) { displayStatus(); };
+    schedule("displayStatus", status, kStep);
 }
 
 void GameScene::initHurdleMapAndPlayer() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 
 #include "shell/state/GameCodes.h"
@@ -13,7 +14,7 @@ struct RecordStore {
     };
 
     // Which record a score has set, if any.
-    enum class Outcome { Best, WeeklyBest, None };
+    enum class Outcome : std::uint8_t { Best, WeeklyBest, None };
 
     // Null for a code that names no game.
     static const RecordStore* of(const std::string& code);

@@ -6,9 +6,12 @@
 #include "shell/hub/UIColleague.h"
 #include "shell/hub/UIMediator.h"
 
-// The base of the gold, ruby and heart shops. Their buttons are named after the store's products.
+// The base of the gold, ruby and heart shops, and their factory. Their buttons are named after the store's products.
 template <class Shop>
-class CurrencyShop : public engine::Sprite, public HubPanel<Shop> {
+class CurrencyShop : public engine::Sprite, public UIColleague {
+public:
+    static Shop* node(UIMediator* mediator) { return makePanel<Shop>(mediator); }
+
 protected:
     engine::Sprite* addFrame(const shopframe::Look& look) {
         return shopframe::add(
@@ -36,4 +39,7 @@ private:
             (this->*handler)();
         };
     }
+
+    CurrencyShop() = default;
+    friend Shop;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string_view>
 
@@ -9,7 +10,7 @@
 // A picture decoded from memory.
 class Image2 final : public engine::Image {
 public:
-    enum class Format { Jpeg, Png, Raw, BySignature };
+    enum class Format : std::uint8_t { Jpeg, Png, Raw, BySignature };
 
     // Answers the size at which a picture decoded at this size is kept, no larger than that. It may be called on any
     // thread, so it reads nothing that the game changes.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "services/facebook/FBJavaBridge.h"
 #include "services/facebook/ProfilePictures.h"
@@ -28,29 +29,33 @@ public:
     void setSendPermission(bool permitted);
 
     // Answers {"user": {"id", "name"}, "error"}.
-    void login(auto target, auto handler) { bridge().callJava_fblogin({target, handler}); }
+    void login(auto target, auto handler) { bridge().callJava_fblogin({target, std::move(handler)}); }
     void logout();
 
     // Answers an array of {"user": {"id", "name"}, "score"}. A friend who has not played has a negative score.
-    void getScores(auto target, auto handler) { bridge().callJava_fbscores(appId_, userId_, {target, handler}); }
+    void getScores(auto target, auto handler) {
+        bridge().callJava_fbscores(appId_, userId_, {target, std::move(handler)});
+    }
     void sendScore(int score, auto target, auto handler) {
-        bridge().callJava_fbsendscore(userId_, score, {target, handler});
+        bridge().callJava_fbsendscore(userId_, score, {target, std::move(handler)});
     }
 
     // Answers an array of {"id", "from": {"id", "name"}}.
-    void getRequests(auto target, auto handler) { bridge().callJava_fbgetreuqests(userId_, {target, handler}); }
+    void getRequests(auto target, auto handler) {
+        bridge().callJava_fbgetreuqests(userId_, {target, std::move(handler)});
+    }
 
     // These three answer {"error", "id"}, with the id that they were given.
     void removeRequests(const std::string& requestId, auto target, auto handler) {
-        bridge().callJava_removeRequest(requestId, {target, handler});
+        bridge().callJava_removeRequest(requestId, {target, std::move(handler)});
     }
     void sendRequest(const std::string& friendId, const std::string& message, const std::string& type, auto target,
                      auto handler) {
-        bridge().callJava_sendRequest(friendId, message, type, {target, handler});
+        bridge().callJava_sendRequest(friendId, message, type, {target, std::move(handler)});
     }
     void sendInvite(const std::string& friendId, const std::string& appName, const std::string& message,
                     const std::string& link, const std::string& pictureLink, auto target, auto handler) {
-        bridge().callJava_sendInvite(friendId, appName, message, link, pictureLink, {target, handler});
+        bridge().callJava_sendInvite(friendId, appName, message, link, pictureLink, {target, std::move(handler)});
     }
 
     // The user's picture at that size in points, or a placeholder that will show it once it has arrived.

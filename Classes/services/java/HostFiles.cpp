@@ -41,7 +41,7 @@ bool HostFiles::isSaved() {
 }
 
 std::error_code HostFiles::whyUnsaved() {
-    return isSaved() ? std::error_code() : *failure_;
+    return isSaved() ? std::error_code() : failure_.value_or(std::error_code());
 }
 
 bool HostFiles::saveAgain() {

@@ -13,7 +13,9 @@ std::optional<int> positiveSeconds(const JsonBox::Value& value) {
         return std::nullopt;
     }
     const double number = value.getDouble();
-    if (!(number >= 1 && number < double{std::numeric_limits<int>::max()} + 1)) {
+    // Not a number is out of range too.
+    const bool inRange = number >= 1 && number < double{std::numeric_limits<int>::max()} + 1;
+    if (!inRange) {
         return std::nullopt;
     }
     return static_cast<int>(number);

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "BuildSettings.h"
 #include "backend/Desktop.h"
@@ -47,6 +48,12 @@ void takeSurface(int width, int height) {
     director.start(std::make_unique<GameApplication>());
 }
 
+// What goes wrong in the game reaches the host as an exception of its own.
+template <class Body>
+void guardedForHost(JNIEnv& env, Body body) noexcept {
+    jni::guarded(env, std::move(body), kHostException);
+}
+
 }  // namespace
 
 extern "C" {
@@ -66,7 +73,7 @@ JNIEXPORT void Java_arvendal_host_Renderer_nativeOpen(JNIEnv* env, jclass /*call
                                                     .writableDirectory = jni::fromJava(*env, writableDirectory),
                                                     .icon = "icon.png"});
     };
-    jni::guarded(*env, open, kHostException);
+    guardedForHost(*env, open);
 }
 
 JNIEXPORT void Java_arvendal_host_Renderer_nativeSetServer(JNIEnv* env, jclass /*caller*/, jstring url) {
@@ -74,31 +81,27 @@ JNIEXPORT void Java_arvendal_host_Renderer_nativeSetServer(JNIEnv* env, jclass /
         Endpoints::setServer(jni::fromJava(*env, url));
         Endpoints::setPictureHost(Endpoints::server());
     };
-    jni::guarded(*env, point, kHostException);
+    guardedForHost(*env, point);
 }
 
 JNIEXPORT void Java_arvendal_host_Renderer_nativeInit(JNIEnv* env, jclass /*caller*/, jint width, jint height) {
-    jni::guarded(
-        *env, [&] { takeSurface(width, height); }, kHostException);
+    guardedForHost(*env, [&] { takeSurface(width, height); });
 }
 
 JNIEXPORT jboolean Java_arvendal_host_Renderer_nativeFrame(JNIEnv* env, jclass /*caller*/) {
     bool goesOn = false;
-    jni::guarded(
-        *env, [&] { goesOn = desktop() && desktop()->frame(); }, kHostException);
+    guardedForHost(*env, [&] { goesOn = desktop() && desktop()->frame(); });
     return goesOn ? JNI_TRUE : JNI_FALSE;
 }
 
 JNIEXPORT void Java_arvendal_host_Renderer_nativeShowFailure(JNIEnv* env, jclass /*caller*/, jstring line) {
-    jni::guarded(
-        *env, [&] { backend::showFailure(kTitle, jni::fromJava(*env, line)); }, kHostException);
+    guardedForHost(*env, [&] { backend::showFailure(kTitle, jni::fromJava(*env, line)); });
 }
 
 JNIEXPORT void Java_arvendal_host_Renderer_nativeClose(JNIEnv* env, jclass /*caller*/) {
     // Once the VM is exiting, a worker can no longer detach from it and would hold up the process.
     workers::stop();
-    jni::guarded(
-        *env, [] { desktop().reset(); }, kHostException);
+    guardedForHost(*env, [] { desktop().reset(); });
 }
 
 JNIEXPORT jboolean Java_arvendal_host_Renderer_nativeSaveBeforeQuitting(JNIEnv* env, jclass /*caller*/) {
@@ -106,15 +109,13 @@ JNIEXPORT jboolean Java_arvendal_host_Renderer_nativeSaveBeforeQuitting(JNIEnv* 
         return backend::askInABox(kTitle, line, {ML::key("tryagain"), ML::key("quitanyway")}) == 0U;
     };
     bool saved = false;
-    jni::guarded(
-        *env, [&] { saved = ProgressKeeper::get().saveBeforeQuitting(askToTryAgain); }, kHostException);
+    guardedForHost(*env, [&] { saved = ProgressKeeper::get().saveBeforeQuitting(askToTryAgain); });
     return saved ? JNI_TRUE : JNI_FALSE;
 }
 
 JNIEXPORT jint Java_arvendal_host_FolderLock_nativeHoldFolder(JNIEnv* env, jclass /*caller*/, jstring folder) {
     auto hold = io::Hold::Unsupported;
-    jni::guarded(
-        *env, [&] { hold = io::holdFolder(jni::fromJava(*env, folder)); }, kHostException);
+    guardedForHost(*env, [&] { hold = io::holdFolder(jni::fromJava(*env, folder)); });
     return static_cast<jint>(hold);
 }
 }

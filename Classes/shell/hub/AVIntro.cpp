@@ -136,7 +136,9 @@ void AVIntro::incLoadCount() {
     loadDone_ = true;
     if (startingUp) {
         showRank();
-        menu_->bringInMainMenu();
+        if (menu_) {
+            menu_->bringInMainMenu();
+        }
     } else {
         showGameOver();
     }

@@ -80,7 +80,11 @@ public:
     int getCurrentTime_s() const override;
 
     void showAlert(const std::string& message) override;
-    void showTornavelMark(bool on) override { menu_->showTornavelMark(on); }
+    void showTornavelMark(bool on) override {
+        if (menu_) {
+            menu_->showTornavelMark(on);
+        }
+    }
     void setFacebookLeftTime(int seconds) override;
 
     void incLoadCount() override;

@@ -48,7 +48,7 @@ void AVIntro::START() {
             hideGames();
             showItemShop(chosen);
         }
-    } else if (checkName()) {
+    } else if (checkName() && menu_) {
         menu_->changeToSelection(buildOnce(myMedal_, kMyMedal + kCardAside));
         showGameSelect();
     }
@@ -146,14 +146,18 @@ void AVIntro::showRank() {
 void AVIntro::showRankWithMenu() {
     // Also on the way back from a shop, or the main menu would show the tournament's price.
     showTornavelMark(false);
-    menu_->changeToMainMenu(buildOnce(myMedal_, kMyMedal + kCardAside));
+    if (menu_) {
+        menu_->changeToMainMenu(buildOnce(myMedal_, kMyMedal + kCardAside));
+    }
     hideGames();
     showRank();
 }
 
 void AVIntro::showGameOver() {
     header_->emptyExpBar();
-    menu_->bringInGameOver();
+    if (menu_) {
+        menu_->bringInGameOver();
+    }
     slot_.bringIn(*gameOver_);
     // Apart from the slide, so that the experience is awarded even if the player cuts that short.
     gameOver_->run(

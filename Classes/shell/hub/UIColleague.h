@@ -20,14 +20,22 @@ private:
     UIMediator* mediator_ = nullptr;
 };
 
-// Gives the panel T its factory. T builds itself in a public init(), where the hub is already known.
+// Makes the panel T, which builds itself in a public init(), where the hub is already known.
+template <class T>
+T* makePanel(UIMediator* mediator) {
+    T* panel = engine::create<T>();
+    panel->setMediator(mediator);
+    panel->init();
+    return panel;
+}
+
+// Gives the panel T its factory.
 template <class T>
 class HubPanel : public UIColleague {
 public:
-    static T* node(UIMediator* mediator) {
-        T* panel = engine::create<T>();
-        panel->setMediator(mediator);
-        panel->init();
-        return panel;
-    }
+    static T* node(UIMediator* mediator) { return makePanel<T>(mediator); }
+
+private:
+    HubPanel() = default;
+    friend T;
 };

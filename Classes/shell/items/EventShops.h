@@ -12,6 +12,10 @@ public:
         shop->initMenu(T::kStock);
         return shop;
     }
+
+private:
+    EventShop() = default;
+    friend T;
 };
 
 class ArcheryShop final : public EventShop<ArcheryShop> {

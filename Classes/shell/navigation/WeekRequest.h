@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 
 #include "engine/scene/Node.h"
@@ -9,7 +10,7 @@
 // child of the screen that asks, it goes when that does, and its pending command with it.
 class WeekRequest final : public engine::Node {
 public:
-    enum class FailureTexts { Localised, Korean };
+    enum class FailureTexts : std::uint8_t { Localised, Korean };
 
     // `onWeek` is called once the week is in the play state.
     WeekRequest(FailureTexts texts, std::function<void()> onWeek);

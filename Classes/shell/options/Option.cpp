@@ -48,7 +48,9 @@ void Option::alertInvalidName() {
 
 bool Option::touchBegan(const Touch& touch) {
     openOrClose(*name_, touch);
-    flag_->offer(touch, [this](const std::string& name) { imageClick(name); });
+    if (flag_) {
+        flag_->offer(touch, [this](const std::string& name) { imageClick(name); });
+    }
     if (effects_->offer(touch)) {
         RVSoundEngine::sharedEngine()->effectOn = effects_->isOn();
     }
@@ -69,7 +71,9 @@ void Option::applyMusicSwitch() const {
 }
 
 void Option::imageClick(const std::string& name) {
-    flag_->choose(name);
+    if (flag_) {
+        flag_->choose(name);
+    }
     kestrand->setFlag(NSDefault::getCountry());
 }
 

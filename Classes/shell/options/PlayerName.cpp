@@ -39,8 +39,8 @@ bool storeName(std::string name) {
     if (const int length = nameLength(name); length == 0 || length > kLongestName) {
         return false;
     }
-    std::ranges::replace_if(
-        name, [](char c) { return kForbidden.find(c) != std::string_view::npos; }, '_');
+    const auto forbidden = [](char c) { return kForbidden.find(c) != std::string_view::npos; };
+    std::ranges::replace_if(name, forbidden, '_');
     NSDefault::setUserName(name);
     return true;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -38,7 +39,7 @@ ActionPtr progressTo(float seconds, float percentage);
 ActionPtr progressFromTo(float seconds, float from, float to);
 
 // For a Sprite.
-enum class AfterAnimation { KeepLastFrame, RestoreFrame };
+enum class AfterAnimation : std::uint8_t { KeepLastFrame, RestoreFrame };
 ActionPtr animate(Animation animation, AfterAnimation after = AfterAnimation::KeepLastFrame);
 
 ActionPtr delay(float seconds);

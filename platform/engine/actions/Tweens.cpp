@@ -71,9 +71,8 @@ ActionPtr bezierTo(float seconds, Vec2 control1, Vec2 control2, Vec2 end) {
 }
 
 ActionPtr scaleTo(float seconds, float scale) {
-    return tween(seconds, kScale, [=](Node& node, Vec2 from, float t) {
-        setScale(node, lerp(from, {scale, scale}, t));
-    });
+    const Vec2 to{scale, scale};
+    return tween(seconds, kScale, [=](Node& node, Vec2 from, float t) { setScale(node, lerp(from, to, t)); });
 }
 
 ActionPtr scaleBy(float seconds, float factor) {

@@ -1,11 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string_view>
 
 namespace engine {
 
-enum class LogLevel { Diagnostic, Error };
+enum class LogLevel : std::uint8_t { Diagnostic, Error };
 
 // One line each, from any thread. Errors go to the error output; diagnostics too when ARVENDAL_VERBOSE is set.
 void log(std::string_view line);

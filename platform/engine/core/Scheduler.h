@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -17,7 +18,7 @@ public:
     using Callback = std::function<void(float)>;
 
     // Within a frame all updates run, by ascending priority, before any timer.
-    enum class Phase { Update, Timer };
+    enum class Phase : std::uint8_t { Update, Timer };
 
     struct Timing {
         Phase phase = Phase::Timer;

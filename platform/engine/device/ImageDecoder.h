@@ -1,12 +1,13 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 #include "engine/core/Image.h"
 
 namespace engine {
 
-enum class ImageFormat { Png, Jpeg };
+enum class ImageFormat : std::uint8_t { Png, Jpeg };
 
 // Any thread may use it.
 class ImageDecoder {

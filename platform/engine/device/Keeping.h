@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -14,7 +15,7 @@ namespace engine {
 // A file that was set aside because it could not be read, or copied before a change lost what it held: a value that
 // could not be used, or a lasting one.
 struct KeptFile {
-    enum class Why { Unreadable, Unusable, Lasting };
+    enum class Why : std::uint8_t { Unreadable, Unusable, Lasting };
     std::string path;
     // The name it is kept under, beside it.
     std::string keptAs;

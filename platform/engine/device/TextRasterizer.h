@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/core/Geometry.h"
@@ -7,7 +8,7 @@
 
 namespace engine {
 
-enum class TextAlign { Left, Centre };
+enum class TextAlign : std::uint8_t { Left, Centre };
 
 struct TextStyle {
     std::string font;  // A font file among the assets; empty for the platform's own.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -19,7 +20,7 @@ class UserDefaults final {
 public:
     // What becomes of the stored text when another takes its place. A lasting text ties the player to something kept
     // elsewhere, such as their account on a server, so the file that held it is kept.
-    enum class Old { Replaced, Kept };
+    enum class Old : std::uint8_t { Replaced, Kept };
 
     static UserDefaults& get();
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <vector>
@@ -11,7 +12,7 @@
 
 namespace engine {
 
-enum class Blend { Normal, Additive };
+enum class Blend : std::uint8_t { Normal, Additive };
 
 // One frame's picture, back to front: all that passes from the scene graph to a renderer. It keeps its memory from
 // frame to frame.

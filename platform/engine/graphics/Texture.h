@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -11,7 +12,7 @@
 
 namespace engine {
 
-enum class Filter { Smooth, Nearest };
+enum class Filter : std::uint8_t { Smooth, Nearest };
 
 // A picture that can be drawn. It keeps its pixels, so a renderer uploads it when it first needs it, and again after
 // losing its surface.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <span>
 
 #include "engine/core/Geometry.h"
@@ -11,7 +12,7 @@ struct Touch {
     Vec2 location;  // Points on the screen.
 };
 
-enum class TouchPhase { Began, Moved, Ended, Cancelled };
+enum class TouchPhase : std::uint8_t { Began, Moved, Ended, Cancelled };
 
 // How a handler takes part in touches. Targeted handlers are asked first, by ascending priority and the newest first
 // among equals, one touch at a time. Standard handlers then get all that was not swallowed.

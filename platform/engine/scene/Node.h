@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string_view>
@@ -130,7 +131,7 @@ protected:
 private:
     friend class Director;
 
-    enum class Stage { Off, Entering, On };
+    enum class Stage : std::uint8_t { Off, Entering, On };
 
     void adopt(Node& child, int z);
     void insertChild(Node& child, int z);

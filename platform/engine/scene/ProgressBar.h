@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/scene/Sprite.h"
@@ -9,7 +10,7 @@ namespace engine {
 // Shows a share of its picture, from one end. It starts empty.
 class ProgressBar final : public Sprite {
 public:
-    enum class Fill { FromLeft, FromRight };
+    enum class Fill : std::uint8_t { FromLeft, FromRight };
 
     explicit ProgressBar(const std::string& file, Fill fill = Fill::FromLeft);
 

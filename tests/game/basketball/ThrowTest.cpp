@@ -112,18 +112,13 @@ TEST_F(BasketballThrow, AnAimThatIsGivenUpLeavesNoGuideAndBringsTheViewBack) {
         bool asksForTouch;
     };
     start();
-    for (const Case& c : {Case{"left edge",
-                               [&] {
-                                   moveTo({24, 100});
-                               },
-                               true},
-                          Case{"bottom edge",
-                               [&] {
-                                   moveTo({250, 12});
-                               },
-                               true},
-                          Case{"cancelled", [&] { cancel(kGrip); }, false},
-                          Case{"time over", [&] { ASSERT_TRUE(runUntilHeard("timeover.mp3", 43 * 60)); }, false}}) {
+    const auto movingTo = [&](Vec2 point) { return [&, point] { moveTo(point); }; };
+    for (const Case& c : {
+             Case{"left edge", movingTo({24, 100}), true},
+             Case{"bottom edge", movingTo({250, 12}), true},
+             Case{"cancelled", [&] { cancel(kGrip); }, false},
+             Case{"time over", [&] { ASSERT_TRUE(runUntilHeard("timeover.mp3", 43 * 60)); }, false},
+         }) {
         SCOPED_TRACE(c.name);
         aim({-100, 800});
         ASSERT_GT(viewDrop(), 0);

@@ -113,10 +113,18 @@ TEST_F(FirstRun, StoresOnlyNamesOfOneToEightUtf16Units) {
         const char* typed;
         const char* stored;
     };
-    for (const Case& c :
-         {Case{"", ""}, Case{"123456789", ""}, Case{"가나다라마바사아자", ""}, Case{"1234567😀", ""}, Case{"ab\xC3", ""},
-          Case{"\xED\xA0\x80", ""}, Case{"123456😀", "123456😀"}, Case{"가나다라마바사아", "가나다라마바사아"},
-          Case{R"("&'/;=?\)", "________"}, Case{"abc|def", "abc_def"}}) {
+    for (const Case& c : {
+             Case{"", ""},
+             Case{"123456789", ""},
+             Case{"가나다라마바사아자", ""},
+             Case{"1234567😀", ""},
+             Case{"ab\xC3", ""},
+             Case{"\xED\xA0\x80", ""},
+             Case{"123456😀", "123456😀"},
+             Case{"가나다라마바사아", "가나다라마바사아"},
+             Case{R"("&'/;=?\)", "________"},
+             Case{"abc|def", "abc_def"},
+         }) {
         NSDefault::setUserName("");
         EXPECT_EQ(storeName(c.typed), *c.stored != '\0') << c.typed;
         EXPECT_EQ(storedText(savekey::kUserName), c.stored);

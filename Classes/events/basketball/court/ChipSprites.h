@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/scene/Node.h"
@@ -9,7 +10,7 @@ class PhysicsBody;
 // Nodes that follow a body about.
 class ChipSprites final {
 public:
-    enum class Follow { Position, PositionAndAngle };
+    enum class Follow : std::uint8_t { Position, PositionAndAngle };
 
     explicit ChipSprites(const PhysicsBody& body) : body_(body) {}
 

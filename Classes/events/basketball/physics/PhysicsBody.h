@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -12,7 +13,7 @@ struct cpShape;
 class PhysicsBody final {
 public:
     // Nothing moves a fixed body. A guided one goes where it is put, whatever hits it.
-    enum class Mount { Fixed, Guided };
+    enum class Mount : std::uint8_t { Fixed, Guided };
 
     struct Surface {
         CollisionType type = CollisionType::Plain;

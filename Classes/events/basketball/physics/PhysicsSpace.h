@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -9,7 +10,15 @@ struct cpSpace;
 class PhysicsBody;
 
 // What a shape is, as far as contacts are concerned.
-enum class CollisionType { Plain = 0, Ball = 4, Intangible = 5, Board = 6, Floor = 7, Coin = 8, Rim = 10 };
+enum class CollisionType : std::uint8_t {
+    Plain = 0,
+    Ball = 4,
+    Intangible = 5,
+    Board = 6,
+    Floor = 7,
+    Coin = 8,
+    Rim = 10
+};
 
 // A Chipmunk space under the court's gravity. It must outlive the bodies in it.
 class PhysicsSpace final {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 #include "engine/scene/Sprite.h"
 
@@ -10,7 +11,7 @@ struct Sheet;
 // The runner's looks. His position is the point between his feet.
 class HurdleMan : public engine::Sprite {
 public:
-    enum class COMMAND { Stand, Run, Jump };
+    enum class COMMAND : std::uint8_t { Stand, Run, Jump };
 
     void setFrame(COMMAND command);
     // The second half of a jump.

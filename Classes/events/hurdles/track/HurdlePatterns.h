@@ -1,11 +1,13 @@
 #pragma once
 
+#include <cstdint>
+
 #include "events/hurdles/track/Obstacle.h"
 
 // Sets out the hurdles of one segment, pattern after pattern from left to right.
 class HurdlePatterns final {
 public:
-    enum class Pattern { Singles, Fence, Row, GrowingClusters, ShrinkingClusters };
+    enum class Pattern : std::uint8_t { Singles, Fence, Row, GrowingClusters, ShrinkingClusters };
 
     // `highType` stands wherever a pattern has a high hurdle.
     HurdlePatterns(Obstacle& segment, int highType);

@@ -1,10 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "events/hurdles/track/Hurdle.h"
 
-enum class GroundType { Stadium = 4 };
+enum class GroundType : std::uint8_t { Stadium = 4 };
 
 // A stretch of track between two gaps, in the map's coordinates.
 struct Obstacle final : engine::Object {
