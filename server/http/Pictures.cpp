@@ -35,7 +35,7 @@ const char* mediaTypeOf(std::string_view picture) {
 
 // Read under the lock, so that answers asking for a file at once wait for the one copy instead of each reading its own.
 std::shared_ptr<const std::string> PictureFiles::read(const std::string& path) {
-    struct stat status {};
+    struct stat status = {};
     if (::stat(path.c_str(), &status) != 0) {
         return nullptr;
     }
