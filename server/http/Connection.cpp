@@ -67,15 +67,15 @@ std::string headOf(const HttpAnswer& answer, std::size_t bodyLength) {
 }  // namespace
 
 Connection::Connection(tcp::socket socket, Server& server)
-    : socket_(std::move(socket)), server_(server), opened_(Clock::now()), timer_(socket_.get_executor()) {}
+    : socket_(std::move(socket)), server_(server), opened_(Clock::now()), timer_(socket_.get_executor()) {
+    parser_.header_limit(kMaxHeadBytes);
+    parser_.body_limit(kMaxBodyBytes);
+}
 
 void Connection::start() {
     error_code ignored;
     socket_.set_option(tcp::no_delay(true), ignored);
     socket_.non_blocking(true, ignored);
-    parser_.emplace();
-    parser_->header_limit(kMaxHeadBytes);
-    parser_->body_limit(kMaxBodyBytes);
     watch(opened_ + kArrival);
     read();
 }
@@ -110,7 +110,7 @@ void Connection::take() {
         case Skipped::Unsure:
             return read();
     }
-    if (!parser_->is_header_done()) {
+    if (!parser_.is_header_done()) {
         switch (scanHead()) {
             case Head::Whole:
                 break;
@@ -120,9 +120,9 @@ void Connection::take() {
                 return skipped_ + received_.size() >= kMaxHeadBytes ? refuse(kHeadTooLarge) : read();
         }
     }
-    while (received_.size() > 0 && !parser_->is_done()) {
+    while (received_.size() > 0 && !parser_.is_done()) {
         error_code error;
-        const std::size_t used = parser_->put(received_.data(), error);
+        const std::size_t used = parser_.put(received_.data(), error);
         received_.consume(used);
         if (error == http::error::need_more) {
             break;
@@ -130,28 +130,28 @@ void Connection::take() {
         if (error) {
             return refuse(refusalOf(error));
         }
-        if (parser_->is_header_done() && !headTaken_) {
+        if (parser_.is_header_done() && !headTaken_) {
             headTaken_ = true;
-            if (std::optional<HttpAnswer> early = server_.headCame(*this, parser_->get())) {
+            if (std::optional<HttpAnswer> early = server_.headCame(*this, parser_.get())) {
                 return answer(std::move(*early));
             }
-            if (!parser_->is_done() && boost::beast::iequals(parser_->get()[http::field::expect], "100-continue")) {
+            if (!parser_.is_done() && boost::beast::iequals(parser_.get()[http::field::expect], "100-continue")) {
                 error_code ignored;
                 socket_.send(asio::buffer(kContinue), 0, ignored);
             }
         }
     }
-    if (parser_->is_done()) {
+    if (parser_.is_done()) {
         stage_ = Stage::Answering;
         due_ = Clock::time_point::max();
-        return server_.requestCame(*this, parser_->release());
+        return server_.requestCame(*this, parser_.release());
     }
     read();
 }
 
 // A server should take the empty lines that may come before a request line; they count against the head's bound.
 Connection::Skipped Connection::skipEmptyLines() {
-    while (!parser_->got_some() && received_.size() > 0) {
+    while (!parser_.got_some() && received_.size() > 0) {
         const std::string_view start(static_cast<const char*>(received_.data().data()),
                                      std::min(received_.size(), kEmptyLine.size()));
         if (!kEmptyLine.starts_with(start)) {
@@ -172,10 +172,10 @@ bool Connection::isIdle() const {
 }
 
 std::size_t Connection::bodyBound() const {
-    if (parser_->chunked()) {
+    if (parser_.chunked()) {
         return kMaxBodyBytes;
     }
-    return parser_->content_length().value_or(0);
+    return parser_.content_length().value_or(0);
 }
 
 // The parser is given a head only once it has ended, so that it reads every head whole, however its bytes came. What

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <list>
 #include <memory>
 #include <optional>
@@ -36,7 +37,7 @@ class Connection final : public std::enable_shared_from_this<Connection> {
 public:
     using Clock = std::chrono::steady_clock;
 
-    enum class Stage {
+    enum class Stage : std::uint8_t {
         // Nothing of a request has come.
         Idle,
         Arriving,
@@ -95,8 +96,8 @@ public:
     std::list<std::shared_ptr<Connection>>::iterator place;
 
 private:
-    enum class Skipped { All, TooMany, Unsure };
-    enum class Head { Whole, Partial, Malformed };
+    enum class Skipped : std::uint8_t { All, TooMany, Unsure };
+    enum class Head : std::uint8_t { Whole, Partial, Malformed };
 
     void read();
     void take();
@@ -124,7 +125,7 @@ private:
     boost::beast::flat_buffer received_;
     std::size_t skipped_ = 0;
     std::size_t scannedTo_ = 0;
-    std::optional<boost::beast::http::request_parser<boost::beast::http::string_body>> parser_;
+    boost::beast::http::request_parser<boost::beast::http::string_body> parser_;
     bool headTaken_ = false;
 
     std::string head_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <charconv>
+#include <iostream>
 #include <list>
 #include <mutex>
 #include <optional>
@@ -119,7 +120,14 @@ public:
         thread_ = std::thread([this] { io_.run(); });
     }
 
-    ~Http() { close(); }
+    // What cannot be closed as the server goes is said, as the program says why it cannot start.
+    ~Http() {
+        try {
+            close();
+        } catch (const std::exception& error) {
+            std::cerr << "arvendal-server: " << error.what() << '\n';
+        }
+    }
 
     Http(const Http&) = delete;
     Http& operator=(const Http&) = delete;
@@ -253,8 +261,11 @@ private:
             return answer;
         }
         const std::optional<std::string> path = pathOf(view(head.target()));
-        const auto name = path ? pictureAt(*path, service_.content()) : std::nullopt;
-        if (auto file = name ? pictureFiles_.read(pictures_ + "/" + *name) : nullptr) {
+        const std::optional<std::string> name = path ? pictureAt(*path, service_.content()) : std::nullopt;
+        if (!name) {
+            return answer;
+        }
+        if (auto file = pictureFiles_.read(pictures_ + "/" + *name)) {
             answer.status = kOk;
             answer.fields.emplace_back("Content-Type", mediaTypeOf(*name));
             answer.body = std::move(file);
