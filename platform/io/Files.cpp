@@ -77,6 +77,21 @@ std::string markedName(const std::string& path, std::string_view mark, int numbe
     return path + std::string(mark) + (number == 1 ? std::string() : std::to_string(number));
 }
 
+// A new file under the name, never over what is there, written and flushed whole, or none at all: for a file system
+// that makes no links.
+std::error_code writeNewFile(const std::string& path, std::string_view content) {
+    Descriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR));
+    if (!file.isOpen()) {
+        return lastError();
+    }
+    if (writeAll(file, content) && ::fsync(file.get()) == 0 && file.close()) {
+        return syncFolderOf(path);
+    }
+    const std::error_code why = lastError();
+    ::unlink(path.c_str());
+    return why;
+}
+
 }  // namespace
 
 std::optional<std::string> readFile(const std::string& path, std::size_t maxBytes) {
@@ -153,16 +168,27 @@ std::optional<std::string> keepCopy(const std::string& path, std::string_view ma
         return std::nullopt;
     }
     // A link is never made over what is there, not even over a copy that another process keeps at the same moment.
+    // Where the file system makes no links, as FAT and exFAT do not, the copy is written again under its name.
     std::optional<std::string> kept;
     for (int number = 1; !kept; ++number) {
         std::string name = markedName(path, mark, number);
-        if (::link(draft->c_str(), name.c_str()) == 0) {
+        std::error_code error;
+        if (::link(draft->c_str(), name.c_str()) != 0) {
+            error = lastError();
+            if (error.value() != EEXIST) {
+                error = writeNewFile(name, *content);
+            }
+        }
+        if (!error) {
             kept = std::move(name);
-        } else if (errno != EEXIST) {
+        } else if (error.value() != EEXIST) {
+            errno = error.value();
             break;
         }
     }
+    const int why = errno;
     ::unlink(draft->c_str());
+    errno = why;
     return kept;
 }
 

@@ -1,4 +1,5 @@
 #include <csignal>
+#include <cstdlib>
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -41,6 +42,31 @@ TEST_F(Files, KeepsTheOldFileWhenTheDiskFillsUp) {
     EXPECT_EQ(written.error, std::errc::file_too_large);
     EXPECT_EQ(io::readFile(path_), "old");
     EXPECT_EQ(entries(), 1);
+}
+
+// FAT file systems, as on a USB stick, make no links; the copy is written out all the same, never over another. An
+// exFAT image on a loop device, through FUSE, as a desktop mounts a stick.
+TEST_F(Files, KeepsCopiesOnAFileSystemThatMakesNoLinks) {
+    const std::string image = folder_ / "image";
+    const std::string stick = folder_ / "stick";
+    const std::string device = folder_ / "device";
+    fs::create_directory(stick);
+    const std::string mount = "truncate -s 16M '" + image + "' && mkfs.exfat '" + image + "' >/dev/null 2>&1 && " +
+                              "losetup --find --show '" + image + "' >'" + device + "' 2>/dev/null && " +
+                              "mount.exfat-fuse \"$(cat '" + device + "')\" '" + stick + "' >/dev/null 2>&1";
+    if (std::system(mount.c_str()) != 0) {
+        std::system(("losetup -d \"$(cat '" + device + "')\" 2>/dev/null").c_str());
+        GTEST_SKIP() << "mounting an exFAT image needs root, a loop device, FUSE and exfatprogs";
+    }
+    const std::string path = stick + "/defaults.json";
+    for (const char* content : {"first", "second"}) {
+        ASSERT_TRUE(io::replaceFile(path, content, io::Sync::Yes));
+        EXPECT_TRUE(io::keepCopy(path, ".kept"));
+    }
+    EXPECT_EQ(io::readFile(path + ".kept"), "first");
+    EXPECT_EQ(io::readFile(path + ".kept2"), "second");
+    EXPECT_EQ(std::distance(fs::directory_iterator(stick), {}), 3);
+    std::system(("umount '" + stick + "' && losetup -d \"$(cat '" + device + "')\"").c_str());
 }
 
 TEST_F(Files, RemovesTheDraftsOfWritersThatDiedAndNothingElse) {
