@@ -30,9 +30,10 @@ final class HostChecks {
                 case "hub" -> hub(folder);
                 case "end" -> end(folder);
                 case "writes" -> writes(new DataFolder(folder));
+                case "replaced-reads" -> replacedReads(new DataFolder(folder));
                 default -> throw new AssertionError("no such check");
             }
-        } catch (AssertionError | IOException | RuntimeException | LinkageError failure) {
+        } catch (AssertionError | IOException | InterruptedException | RuntimeException | LinkageError failure) {
             failure.printStackTrace();
             System.exit(1);
         }
@@ -191,6 +192,24 @@ final class HostChecks {
         for (String name : List.of("first", "second", "first", "second")) {
             folder.write(name, "text");
         }
+    }
+
+    /** Reads a file again and again while another thread replaces it with a shorter or a longer one. */
+    private static void replacedReads(DataFolder folder) throws InterruptedException {
+        List<String> versions = List.of("short", "long".repeat(25_000));
+        folder.write("file", versions.get(0));
+        Thread writer = new Thread(() -> {
+            for (int write = 0; write < 500; ++write) {
+                folder.write("file", versions.get(write % 2));
+            }
+        });
+        writer.start();
+        int torn = 0;
+        while (writer.isAlive()) {
+            torn += versions.contains(folder.read("file")) ? 0 : 1;
+        }
+        writer.join();
+        expect(0, torn);
     }
 
     private static String stored(DataFolder folder, String key) {

@@ -425,6 +425,11 @@ TEST_F(Host, KeepsADeviceIdThatCannotBeReadAndLeavesNoDraftOnAFullDisk) {
     EXPECT_THAT(files, testing::UnorderedElementsAre("device-id.damaged", "device-id.damaged2"));
 }
 
+// A file replaced as it is read is read whole, the old or the new, never the start of one and nothing of the other.
+TEST_F(Host, ReadsAFileReplacedMeanwhileWhole) {
+    expectSilentCheck("replaced-reads");
+}
+
 // Told once, and tried again whenever the game asks, which it does every few seconds until the id is written.
 TEST_F(Host, WritesTheDeviceIdOnceItsFolderTakesIt) {
     EXPECT_EQ(check("keep-id"), "arvendal: cannot write " + writableFolder() +

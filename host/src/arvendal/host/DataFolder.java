@@ -28,6 +28,8 @@ public final class DataFolder {
     private static final String REASON_MARK = ": ";
     /** Far more than any file that the host keeps here. */
     private static final int MAX_READ_BYTES = 1 << 20;
+    // A file that grows as it is read is read again, so many times.
+    private static final int READ_ATTEMPTS = 3;
 
     private final Path path;
     /** Why each file that cannot be written failed last, so that the same failure is not said at every attempt. */
@@ -94,18 +96,26 @@ public final class DataFolder {
             if (!found.isRegularFile() || found.size() > maxBytes) {
                 return Optional.empty();
             }
-            try (SeekableByteChannel channel = Files.newByteChannel(file, StandardOpenOption.READ,
-                    LinkOption.NOFOLLOW_LINKS)) {
-                // One byte more than the limit tells a file that has grown since.
-                ByteBuffer bytes = ByteBuffer.allocate((int) found.size() + 1);
-                while (bytes.hasRemaining() && channel.read(bytes) >= 0) {
-                    // Reads until the end or the limit.
+            // The file may be replaced by a newer one meanwhile: its size is taken from the file that was opened, and
+            // a file that grows as it is read is read again.
+            for (int attempt = 0; attempt < READ_ATTEMPTS; ++attempt) {
+                try (SeekableByteChannel channel = Files.newByteChannel(file, StandardOpenOption.READ,
+                        LinkOption.NOFOLLOW_LINKS)) {
+                    long size = channel.size();
+                    if (size > maxBytes) {
+                        return Optional.empty();
+                    }
+                    // One byte more than its size tells a file that has grown since.
+                    ByteBuffer bytes = ByteBuffer.allocate((int) size + 1);
+                    while (bytes.hasRemaining() && channel.read(bytes) >= 0) {
+                        // Reads until the end or one byte past the size.
+                    }
+                    if (bytes.position() <= size) {
+                        return Optional.of(StandardCharsets.UTF_8.newDecoder().decode(bytes.flip()).toString());
+                    }
                 }
-                if (bytes.position() > maxBytes) {
-                    return Optional.empty();
-                }
-                return Optional.of(StandardCharsets.UTF_8.newDecoder().decode(bytes.flip()).toString());
             }
+            return Optional.empty();
         } catch (AccessDeniedException denied) {
             throw denied;
         } catch (IOException unreadable) {
