@@ -76,9 +76,10 @@ TEST_F(Downloads, OnlyDataWithASignatureReachesItsDecoder) {
     EXPECT_EQ(image.at(1, 0), (Color{'R', 'G', 'B', 'A'}));
 }
 
-TEST_F(Downloads, ABrokenPictureIsSkippedButAFailedTransferEndsTheRun) {
-    server.answerWith({RawServer::response(png.substr(0, png.size() / 2)), RawServer::response(png), ""});
-    EXPECT_THAT(fetch(std::vector(4, server.url())), ElementsAre(false, true, false));
+// Each costs only itself: the worker goes on with the next.
+TEST_F(Downloads, ABrokenPictureOrAFailedTransferIsSkipped) {
+    server.answerWith({RawServer::response(png.substr(0, png.size() / 2)), "", RawServer::response(png)});
+    EXPECT_THAT(fetch(std::vector(4, server.url())), ElementsAre(false, false, true, true));
     EXPECT_THAT(server.requests().at(0).head, HasSubstr("User-Agent: libcurl-agent/1.0"));
     EXPECT_THAT(fetch({}), IsEmpty());
 }
@@ -97,10 +98,10 @@ TEST_F(Downloads, EveryTurnOfTheWorkerLogsHowFarItHasCome) {
     server.answerWith({RawServer::response(png), "", RawServer::response(png)});
     PictureDownloader downloader;
     downloader.fetch(std::vector(3, server.url()));
-    // The failed transfer ends the run at once; the turn that finds nothing left is logged too.
-    EXPECT_THAT(indicesLogged(), ElementsAre("0", "1"));
+    // The turn that finds nothing left is logged too.
+    EXPECT_THAT(indicesLogged(), ElementsAre("0", "1", "2", "3"));
     downloader.fetch({server.url()});
-    EXPECT_THAT(indicesLogged(), ElementsAre("2", "3", "4"));
+    EXPECT_THAT(indicesLogged(), ElementsAre("3", "4"));
 }
 
 // The game's thread only makes the textures, and the worker refuses what would be refused there.
@@ -186,7 +187,7 @@ TEST_F(Downloads, EndlessRedirectsAndHugeBodiesFail) {
     for (const std::string& response :
          {RawServer::redirect(server.url()), RawServer::response(png + std::string(8 << 20, ' '))}) {
         server.answerWith({response});
-        EXPECT_THAT(fetch({server.url(), server.url()}), ElementsAre(false));
+        EXPECT_THAT(fetch({server.url(), server.url()}), ElementsAre(false, false));
     }
 }
 
@@ -195,6 +196,19 @@ TEST_F(Downloads, AStalledTransferTimesOut) {
     server.setStalled(true);
     HttpClient http({.timeout = std::chrono::milliseconds(50), .maxBodyBytes = png.size()});
     EXPECT_EQ(http.get(server.url()).code, kTimedOut);
+}
+
+// One that brings too little for a while fails then, long before its time is up.
+TEST_F(Downloads, ATransferThatBringsTooLittleFailsAfterItsStall) {
+    constexpr int kTimedOut = 28;
+    server.setStalled(true);
+    HttpClient http({.timeout = std::chrono::seconds(30),
+                     .maxBodyBytes = png.size(),
+                     .slowestBytesPerSecond = 1024,
+                     .stall = std::chrono::seconds(1)});
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(http.get(server.url()).code, kTimedOut);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
 }
 
 TEST_F(Downloads, LoopbackBypassesTheProxyThatOtherHostsGoThrough) {
@@ -236,7 +250,7 @@ TEST_F(Downloads, AProfilePictureCoversItsPlaceholderAndIsFetchedOnlyOnce) {
     EXPECT_THAT(server.requests(), SizeIs(1));
 }
 
-TEST_F(Downloads, ProfilePicturesAfterAFailedOneWaitForTheNextRequest) {
+TEST_F(Downloads, ProfilePicturesAfterAFailedOneComeAtOnce) {
     server.answerWith({RawServer::response(png), "", RawServer::response(png)});
     server.setStalled(true);
     std::vector<Ref<Sprite>> sprites{profileOf("1"), profileOf("2"), profileOf("3")};
@@ -249,7 +263,7 @@ TEST_F(Downloads, ProfilePicturesAfterAFailedOneWaitForTheNextRequest) {
         return marks;
     };
     server.setStalled(false);
-    EXPECT_EQ(shown(), "x--");
+    EXPECT_EQ(shown(), "x-x");
     sprites.push_back(profileOf("4"));
     EXPECT_EQ(shown(), "x-xx");
 }

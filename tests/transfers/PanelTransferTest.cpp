@@ -56,7 +56,8 @@ TEST_F(PanelTransfers, AnIconThatIsNoPictureLeavesItsRowBareAndAFailedTransferEn
     open("main_moreapps.png");
     ASSERT_TRUE(runUntilArrived([] { return !screen::shows("loading.png"); }));
 
-    ASSERT_THAT(host.requests(), SizeIs(3));
+    // A failed transfer costs only its own icon: the one after it is asked for all the same.
+    ASSERT_THAT(host.requests(), SizeIs(4));
     EXPECT_EQ(host.requests()[0].path(), "/icon=s76-c");
     ASSERT_THAT(downloaded(), SizeIs(1));
     EXPECT_EQ(downloaded()[0]->position(), (Vec2{35, 156}));

@@ -19,6 +19,10 @@ constexpr const char* kUserAgent = "libcurl-agent/1.0";
 // The hub's menu waits for the advertisement, so a picture gets no longer than a command does.
 constexpr std::chrono::seconds kTimeout{11};
 constexpr std::size_t kMaxPictureBytes = std::size_t{8} << 20;
+// A picture that trickles in costs only a while: a friend's picture is a few kilobytes, and the largest that is taken
+// comes in seconds at this pace.
+constexpr long kSlowestBytesPerSecond = 4096;
+constexpr std::chrono::seconds kStall{2};
 
 struct Job {
     std::size_t index;
@@ -73,8 +77,12 @@ public:
 
     // The worker. It decodes and shrinks each picture too, so that the game's thread has only the texture to make.
     void t_function(const engine::ImageDecoder& decoder) {
-        HttpClient http(
-            {.userAgent = kUserAgent, .timeout = kTimeout, .maxBodyBytes = kMaxPictureBytes, .cancelled = &abandoned_});
+        HttpClient http({.userAgent = kUserAgent,
+                         .timeout = kTimeout,
+                         .maxBodyBytes = kMaxPictureBytes,
+                         .cancelled = &abandoned_,
+                         .slowestBytesPerSecond = kSlowestBytesPerSecond,
+                         .stall = kStall});
         for (;;) {
             const Pass pass = nextPass();
             engine::log("downloadIndex : " + std::to_string(pass.downloadIndex));
@@ -82,7 +90,7 @@ public:
                 return;
             }
             const HttpClient::Response response = http.get(pass.job->url);
-            if (!deliver(pass.job->index, response.arrived(), pictureFrom(response, decoder))) {
+            if (!deliver(pass.job->index, pictureFrom(response, decoder))) {
                 return;
             }
         }
@@ -121,10 +129,11 @@ private:
         return Image2::fitted(response.body, decoder, fit_);
     }
 
-    // Answers whether the worker goes on.
-    bool deliver(std::size_t index, bool arrived, engine::Image picture) {
+    // Answers whether the worker goes on: a picture that failed costs only itself, but an owner that has gone takes
+    // no more.
+    bool deliver(std::size_t index, engine::Image picture) {
         const std::scoped_lock lock(mutex_);
-        running_ = arrived;
+        running_ = !abandoned_;
         arrivals_.push_back({index, std::move(picture)});
         return running_;
     }

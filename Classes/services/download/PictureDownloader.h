@@ -26,8 +26,8 @@ public:
     PictureDownloader& operator=(const PictureDownloader&) = delete;
     ~PictureDownloader();
 
-    // False when no worker can be started. A failed transfer ends the worker. Either way the addresses that are left
-    // wait for the next call.
+    // False when no worker can be started, when the addresses wait for the next call. A failed transfer leaves its
+    // picture out, and the worker goes on with the next.
     bool fetch(const std::vector<std::string>& urls);
 
     // What has arrived since the last call, already decoded and fitted.

@@ -76,6 +76,10 @@ HttpClient::HttpClient(const Options& options) : options_(options) {
     handles_ = std::make_unique<Handles>();
     handles_->set(CURLOPT_USERAGENT, options.userAgent);
     handles_->set(CURLOPT_TIMEOUT_MS, static_cast<long>(options.timeout.count()));
+    if (options.slowestBytesPerSecond > 0) {
+        handles_->set(CURLOPT_LOW_SPEED_LIMIT, options.slowestBytesPerSecond);
+        handles_->set(CURLOPT_LOW_SPEED_TIME, static_cast<long>(options.stall.count()));
+    }
     handles_->set(CURLOPT_WRITEFUNCTION, WriteMemoryCallback);
     handles_->set(CURLOPT_FOLLOWLOCATION, 1L);
     handles_->set(CURLOPT_MAXREDIRS, kMaxRedirects);

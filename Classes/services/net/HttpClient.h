@@ -16,6 +16,9 @@ public:
         std::chrono::milliseconds timeout{};  // For a whole transfer.
         std::size_t maxBodyBytes = 0;
         const std::atomic<bool>* cancelled = nullptr;  // When given, a transfer fails as soon as this is true.
+        // When given, a transfer fails that brings fewer bytes a second than this for the whole of `stall`.
+        long slowestBytesPerSecond = 0;
+        std::chrono::seconds stall{};
     };
 
     struct Response {
