@@ -52,6 +52,9 @@ constexpr std::size_t kTrimAfterConnections = 256;
 
 // When descriptors run out, the backlog waits this long before the next try.
 constexpr auto kAcceptPause = std::chrono::milliseconds(100);
+// While the rankings are kept in memory, the server tries this often to put them back in their file, so that they are
+// on the disk soon after it has room again, whether or not anyone asks anything.
+constexpr auto kReturnToFile = std::chrono::seconds(2);
 // Once the server is closing, what is answered already has this long to be sent.
 constexpr auto kLastSending = std::chrono::seconds(2);
 
@@ -117,6 +120,7 @@ public:
           requestFilter_(std::move(options.requestFilter)) {
         listen(options.port);
         accept();
+        returnToFileLater();
         thread_ = std::thread([this] { io_.run(); });
     }
 
@@ -194,6 +198,23 @@ private:
         });
     }
 
+    // On a worker, as a request would, and one at a time.
+    void returnToFileLater() {
+        returning_.expires_after(kReturnToFile);
+        returning_.async_wait([this](const error_code& error) {
+            if (error || closing_) {
+                return;
+            }
+            if (!returningToFile_.exchange(true) && !workers_.give([this] {
+                    service_.returnToFile();
+                    returningToFile_ = false;
+                })) {
+                returningToFile_ = false;
+            }
+            returnToFileLater();
+        });
+    }
+
     // Beyond the most that may be held, the connection that has sent nothing for longest goes, so that one whose
     // request has begun is answered, or else the one that has had its answer longest; when every other one is under
     // way, the newcomer goes.
@@ -224,6 +245,7 @@ private:
             error_code ignored;
             acceptor_.close(ignored);
             pause_.cancel();
+            returning_.cancel();
         });
         workers_.stop();
         const Clock::time_point until = Clock::now() + kLastSending;
@@ -370,6 +392,8 @@ private:
     asio::io_context io_{1};
     tcp::acceptor acceptor_{io_};
     asio::steady_timer pause_{io_};
+    asio::steady_timer returning_{io_};
+    std::atomic<bool> returningToFile_ = false;
     Workers workers_{workerCount()};
     std::thread thread_;
 };

@@ -55,6 +55,11 @@ Reply Service::answer(std::string_view body, std::string_view pictureAddress) {
     }
 }
 
+void Service::returnToFile() {
+    const std::scoped_lock lock(mutex_);
+    database_.returnToFile();
+}
+
 bool Service::close() {
     const std::scoped_lock lock(mutex_);
     return database_.close();

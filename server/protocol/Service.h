@@ -47,6 +47,9 @@ public:
     // `pictureAddress` followed by a picture's name is where this player can fetch it.
     Reply answer(std::string_view body, std::string_view pictureAddress = {});
 
+    // While the database is kept in memory, tries to put it back in its file. Any thread may ask, at any time.
+    void returnToFile();
+
     const Content& content() const { return content_; }
 
     // Ends the database, and with it any copy in memory, which goes back to its file if the disk takes it. Answers

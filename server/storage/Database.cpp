@@ -205,6 +205,12 @@ bool Database::close() {
     }
 }
 
+void Database::returnToFile() {
+    if (inMemory_) {
+        tryToGoBack();
+    }
+}
+
 void Database::transact(const std::function<void()>& work) {
     if (inMemory_) {
         tryToGoBack();

@@ -87,6 +87,9 @@ public:
     // In memory, it first tries to go back to the file.
     void transact(const std::function<void()>& work);
 
+    // In memory, tries to go back to the file as the next change would: for a server with no change to make meanwhile.
+    void returnToFile();
+
     // Takes a copy in memory back to the file, and says how that went. Answers false when changes that the copy holds
     // are lost. Nothing is to be asked of the database after this.
     bool close();

@@ -113,6 +113,20 @@ TEST_F(DatabaseOnAFullDisk, KeepsWritesInMemoryUntilTheDiskTakesOneAndThenHasThe
     }
 }
 
+TEST_F(DatabaseOnAFullDisk, GoesBackToTheFileWhenAskedWithNoChangeToMake) {
+    server::Database database(file_, true);
+    add(database, "Ann");
+    {
+        const FullDisk disk(0);
+        add(database, "Bob");
+        database.returnToFile();
+    }
+    EXPECT_THAT(said_.take(), ElementsAre(toMemory(file_)));
+    database.returnToFile();
+    EXPECT_THAT(said_.take(), ElementsAre(back(file_)));
+    EXPECT_EQ(nicksIn(file_), "Ann Bob");
+}
+
 TEST_F(DatabaseOnAFullDisk, TakesWhatIsInMemoryToTheFileWhenClosedIfTheDiskTakesItThenAndSaysWhetherItDid) {
     for (const Refusal& refusal : kRefusals) {
         for (const bool takenAtTheEnd : {true, false}) {

@@ -215,6 +215,29 @@ TEST_F(ServerProgram, KeepsTheRoundsPlayedOnAFullDiskInItsFileOnceThereIsRoomAga
     }
 }
 
+// Once the disk has room again, what the server kept in memory goes back to the file within seconds, though nobody asks
+// anything: a server killed then has lost nothing that it answered.
+TEST_F(ServerProgram, PutsWhatItKeptInMemoryBackInItsFileSoonAfterTheDiskHasRoomAgain) {
+    Program first({"--port", "0", "--database", database_, "--memory-fallback"});
+    TestPlayer ann{loopback::to(first.readPort())};
+    EXPECT_EQ(ann.play(700)["state"], "ok");
+    {
+        const FullDisk disk(0, first.id());
+        EXPECT_EQ(ann.play(900)["state"], "ok");
+    }
+    EXPECT_THAT(first.readLine(), testing::HasSubstr("going on in memory"));
+    const auto roomAgain = std::chrono::steady_clock::now();
+    EXPECT_EQ(first.readLine(),
+              "arvendal-server: " + database_ + " can be written again, and holds all that was kept in memory");
+    EXPECT_LT(std::chrono::steady_clock::now() - roomAgain, std::chrono::seconds(4));
+    first.signal(SIGKILL);
+    EXPECT_EQ(first.exitCode(), -1);
+
+    Program second({"--port", "0", "--database", database_});
+    ann.transport = loopback::to(second.readPort());
+    EXPECT_EQ(rowsOf(ann.records()), "1 *Ann 900");
+}
+
 // While the server stood still, more idle connections came than it keeps, and one complete request, before them or
 // after: the request is answered, and idle ones go.
 TEST_F(ServerProgram, AnswersACompleteRequestAmongMoreIdleConnectionsThanItKeeps) {
