@@ -328,6 +328,18 @@ TEST(ServerHttp, TellsRequestsBeyondWhatMayWaitToComeAgainAtOnce) {
     }
 }
 
+// What requests hold is given back as each ends: far more than the bound passes through, and the server answers as
+// before.
+TEST(ServerHttp, AnswersAsBeforeAfterFarMoreBytesThanItMayHoldAtOnce) {
+    const GameServer gameServer({});
+    TestPlayer player{loopback::to(gameServer.port(), std::chrono::seconds(5))};
+    const std::string large = player.body(TestPlayer::batch({{"writelog", {{"padding", std::string(40000, 'x')}}}}));
+    for (int request = 0; request < 400; ++request) {
+        ASSERT_EQ(loopback::post(gameServer.port(), large, std::chrono::seconds(5)).status, 200) << request;
+    }
+    EXPECT_EQ(player.ask("timestamp")["state"], "ok");
+}
+
 // One that goes on sending, after its answer or after it was refused, does not keep its connection for long.
 TEST(ServerHttp, EndsTheConnectionOfAClientThatKeepsSendingAfterItsAnswer) {
     const GameServer gameServer({});
