@@ -1,6 +1,8 @@
+#include <cstdlib>
 #include <filesystem>
 
 #include <SDL_image.h>
+#include <jpeglib.h>
 
 #include "backend/Pictures.h"
 #include "backend/Sdl.h"
@@ -46,6 +48,44 @@ TEST_F(Resources, DecodePngAndJpegFromMemoryAndSurviveAnyDamage) {
             EXPECT_TRUE(at > 40 || decode(bytes.substr(0, at), format).empty());
         }
     }
+}
+
+// A JPEG in CMYK, as print shops save them, of pure red.
+std::string cmykJpeg() {
+    constexpr int kSide = 16;
+    jpeg_compress_struct jpeg{};
+    jpeg_error_mgr errors{};
+    jpeg.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&jpeg);
+    unsigned char* written = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&jpeg, &written, &size);
+    jpeg.image_width = kSide;
+    jpeg.image_height = kSide;
+    jpeg.input_components = 4;
+    jpeg.in_color_space = JCS_CMYK;
+    jpeg_set_defaults(&jpeg);
+    jpeg_start_compress(&jpeg, TRUE);
+    std::vector<unsigned char> row;
+    for (int column = 0; column < kSide; ++column) {
+        row.insert(row.end(), {0, 255, 255, 0});
+    }
+    while (jpeg.next_scanline < jpeg.image_height) {
+        JSAMPROW rows = row.data();
+        jpeg_write_scanlines(&jpeg, &rows, 1);
+    }
+    jpeg_finish_compress(&jpeg);
+    jpeg_destroy_compress(&jpeg);
+    std::string bytes(reinterpret_cast<const char*>(written), size);
+    std::free(written);
+    return bytes;
+}
+
+// Its colours would come out wrong, or into the alpha channel: it is refused, as any picture that cannot be read.
+TEST_F(Resources, RefuseAJpegInCmyk) {
+    const std::string cmyk = cmykJpeg();
+    ASSERT_TRUE(cmyk.starts_with("\xFF\xD8"));
+    EXPECT_TRUE(decode(cmyk, ImageFormat::Jpeg).empty());
 }
 
 TEST_F(Resources, RefuseAPngThatIsCutShortWithoutReadingOnForEver) {
