@@ -113,6 +113,9 @@ TEST_F(Downloads, EachPictureIsDecodedAndFittedOnItsWorkerWithinTheDecodersBound
     const std::vector<Case> cases{{{Image::kMaxSide, Image::kMaxSide}, {50, 50}},
                                   {{Image::kMaxSide + 1, 1}, {}},
                                   {{400, 100}, {50, 13}},
+                                  // Shrunk on one side only.
+                                  {{400, 1}, {50, 1}},
+                                  {{1, 400}, {1, 50}},
                                   {{20, 10}, {20, 10}}};
     std::vector<std::string> responses;
     for (const Case& c : cases) {
@@ -135,7 +138,7 @@ TEST_F(Downloads, EachPictureIsDecodedAndFittedOnItsWorkerWithinTheDecodersBound
         const PixelSize kept = texture ? PixelSize{texture->image().width, texture->image().height} : PixelSize{};
         EXPECT_EQ(kept, cases[i].kept) << cases[i].sent.width << " × " << cases[i].sent.height;
     }
-    EXPECT_THAT(fittedOn, testing::AllOf(SizeIs(3), testing::Each(testing::Ne(std::this_thread::get_id()))));
+    EXPECT_THAT(fittedOn, testing::AllOf(SizeIs(5), testing::Each(testing::Ne(std::this_thread::get_id()))));
 }
 
 // However many owners fetch at once, no more than one picture is held at its full size.
