@@ -156,18 +156,6 @@ private:
     std::vector<std::jthread> threads_;
 };
 
-int connectWithoutWaiting(int port, int receiveBuffer = 0) {
-    const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
-    if (receiveBuffer != 0) {
-        ::setsockopt(socket, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
-    }
-    const sockaddr_in address{.sin_family = AF_INET,
-                              .sin_port = htons(static_cast<std::uint16_t>(port)),
-                              .sin_addr = {htonl(INADDR_LOOPBACK)}};
-    ::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address);
-    return socket;
-}
-
 bool allMet = true;
 
 void goal(const std::string& what, double figure, const std::string& unit, double most, const std::string& goalText) {
@@ -207,7 +195,7 @@ void refusedSenders(Seconds quiet) {
         for (std::size_t index = 0; index < senders.size(); ++index) {
             pollfd& sender = senders[index];
             if (sender.fd < 0) {
-                sender.fd = connectWithoutWaiting(server.port());
+                sender.fd = loopback::connectTo(server.port(), SOCK_NONBLOCK);
                 ++connections;
                 std::this_thread::sleep_for(1ms);
                 ::send(sender.fd, heads[index % 2].data(), heads[index % 2].size(), MSG_NOSIGNAL);
@@ -243,7 +231,7 @@ void nonReaders() {
     std::vector<int> readers;
     const std::string request = "GET /pictures/ad.png HTTP/1.1\r\nHost: arena\r\n\r\n";
     for (int index = 0; index < kReaders; ++index) {
-        readers.push_back(connectWithoutWaiting(server.port(), 4096));
+        readers.push_back(loopback::connectTo(server.port(), SOCK_NONBLOCK, 4096));
         std::this_thread::sleep_for(1ms);
         ::send(readers.back(), request.data(), request.size(), MSG_NOSIGNAL);
     }
@@ -269,7 +257,7 @@ void nearlyWholeRequests() {
     std::vector<pollfd> clients;
     std::vector<std::size_t> sent;
     for (int index = 0; index < kClients; ++index) {
-        clients.push_back({.fd = connectWithoutWaiting(server.port()), .events = POLLOUT, .revents = 0});
+        clients.push_back({.fd = loopback::connectTo(server.port(), SOCK_NONBLOCK), .events = POLLOUT, .revents = 0});
         sent.push_back(0);
     }
     double most = start;
@@ -320,7 +308,7 @@ void idleFlood() {
     });
     std::vector<pollfd> idle;
     for (int index = 0; index < kIdle; ++index) {
-        idle.push_back({.fd = connectWithoutWaiting(server.port()), .events = POLLIN, .revents = 0});
+        idle.push_back({.fd = loopback::connectTo(server.port(), SOCK_NONBLOCK), .events = POLLIN, .revents = 0});
     }
     std::size_t reopened = 0;
     const auto until = Clock::now() + 10s;
@@ -329,7 +317,7 @@ void idleFlood() {
         for (pollfd& connection : idle) {
             if (connection.revents != 0) {
                 ::close(connection.fd);
-                connection.fd = connectWithoutWaiting(server.port());
+                connection.fd = loopback::connectTo(server.port(), SOCK_NONBLOCK);
                 ++reopened;
             }
         }

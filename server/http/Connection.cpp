@@ -67,7 +67,7 @@ std::string headOf(const HttpAnswer& answer, std::size_t bodyLength) {
 }  // namespace
 
 Connection::Connection(tcp::socket socket, Server& server)
-    : socket_(std::move(socket)), server_(server), opened_(Clock::now()), timer_(socket_.get_executor()) {
+    : socket_(std::move(socket)), server_(server), timer_(socket_.get_executor()) {
     parser_.header_limit(kMaxHeadBytes);
     parser_.body_limit(kMaxBodyBytes);
 }
@@ -76,7 +76,7 @@ void Connection::start() {
     error_code ignored;
     socket_.set_option(tcp::no_delay(true), ignored);
     socket_.non_blocking(true, ignored);
-    watch(opened_ + kArrival);
+    watch(Clock::now() + kArrival);
     read();
 }
 

@@ -88,7 +88,6 @@ public:
     bool isIdle() const;
     // Once the head has come: the most that its body may be, as its head states it.
     std::size_t bodyBound() const;
-    Clock::time_point opened() const { return opened_; }
 
     // What the server counts against what all requests may hold, until the connection ends, and where it keeps the
     // connection.
@@ -115,7 +114,6 @@ private:
 
     boost::asio::ip::tcp::socket socket_;
     Server& server_;
-    const Clock::time_point opened_;
     Clock::time_point answered_;
     Stage stage_ = Stage::Idle;
     boost::asio::steady_timer timer_;

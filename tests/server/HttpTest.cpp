@@ -19,6 +19,12 @@ namespace {
 
 using server::GameServer;
 
+// A server whose content names one picture, the folder's ad.png.
+GameServer::Options servingAd(const ScratchFolder& folder) {
+    return {.pictures = folder.path(),
+            .service = {.content = R"({"houseAds": [{"id": "ad", "picture": "ad.png", "link": "http://ad"}]})"}};
+}
+
 TEST(ServerHttp, RanksPlayersWhoReportAtTheSameTime) {
     const GameServer gameServer({});
     std::vector<std::jthread> players;
@@ -128,9 +134,7 @@ TEST(ServerHttp, AnswersWholeWhateverRangeIsAskedFor) {
     const ScratchFolder folder;
     const std::string picture(1000, 'p');
     ASSERT_TRUE(io::replaceFile(folder / "ad.png", picture));
-    const GameServer gameServer(
-        {.pictures = folder.path(),
-         .service = {.content = R"({"houseAds": [{"id": "ad", "picture": "ad.png", "link": "http://ad"}]})"}});
+    const GameServer gameServer(servingAd(folder));
     const int port = gameServer.port();
     std::string many = "bytes=0-";
     for (int range = 1; range < 2700; ++range) {
@@ -174,9 +178,7 @@ TEST(ServerHttp, WritesTheWholeAnswerToAClientThatSendsMoreAfterItsRequest) {
     std::string picture(8 << 20, 'p');
     picture.replace(picture.size() - 3, 3, "end");
     ASSERT_TRUE(io::replaceFile(folder / "ad.png", picture));
-    const GameServer gameServer(
-        {.pictures = folder.path(),
-         .service = {.content = R"({"houseAds": [{"id": "ad", "picture": "ad.png", "link": "http://ad"}]})"}});
+    const GameServer gameServer(servingAd(folder));
     const std::string request = "GET /pictures/ad.png HTTP/1.1\r\nHost: arena\r\n\r\n";
     for (const std::string& more : {std::string("\r\n"), request}) {
         for (int round = 0; round < 10; ++round) {
@@ -204,13 +206,8 @@ TEST(ServerHttp, WritesTheWholeAnswerToAClientThatSendsMoreAfterItsRequest) {
 
 // A socket that asks for the picture and reads so little that the answer stays in the server's hands.
 int askWithoutReading(int port) {
-    const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    const int small = 4096;
-    ::setsockopt(socket, SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
-    const sockaddr_in address{.sin_family = AF_INET,
-                              .sin_port = htons(static_cast<std::uint16_t>(port)),
-                              .sin_addr = {htonl(INADDR_LOOPBACK)}};
-    ::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+    constexpr int kSmall = 4096;
+    const int socket = loopback::connectTo(port, 0, kSmall);
     const std::string request = "GET /pictures/ad.png HTTP/1.1\r\nHost: arena\r\n\r\n";
     ::send(socket, request.data(), request.size(), MSG_NOSIGNAL);
     return socket;
@@ -222,9 +219,7 @@ TEST(ServerHttp, AnswersPlayersWhileClientsLeaveALargePictureUnreadAndLetsThoseG
     const ScratchFolder folder;
     const std::string picture(8 << 20, 'p');
     ASSERT_TRUE(io::replaceFile(folder / "ad.png", picture));
-    const GameServer gameServer(
-        {.pictures = folder.path(),
-         .service = {.content = R"({"houseAds": [{"id": "ad", "picture": "ad.png", "link": "http://ad"}]})"}});
+    const GameServer gameServer(servingAd(folder));
     std::vector<int> readers;
     for (int reader = 0; reader < 64; ++reader) {
         readers.push_back(askWithoutReading(gameServer.port()));
@@ -259,9 +254,7 @@ TEST(ServerHttp, WritesTheWholeAnswerToASteadySlowReader) {
     const ScratchFolder folder;
     const std::string picture(1300 << 10, 'p');
     ASSERT_TRUE(io::replaceFile(folder / "ad.png", picture));
-    const GameServer gameServer(
-        {.pictures = folder.path(),
-         .service = {.content = R"({"houseAds": [{"id": "ad", "picture": "ad.png", "link": "http://ad"}]})"}});
+    const GameServer gameServer(servingAd(folder));
     const int reader = askWithoutReading(gameServer.port());
     const auto start = std::chrono::steady_clock::now();
     std::string answer;
@@ -510,9 +503,7 @@ TEST(ServerHttp, RefusesWhatIsTooLargeOrCannotBeFramedAtOnce) {
 TEST(ServerHttp, AnswersHeadsOfOlderOrLooserFramingAtOnce) {
     const ScratchFolder folder;
     ASSERT_TRUE(io::replaceFile(folder / "ad.png", "ad.png"));
-    const GameServer gameServer(
-        {.pictures = folder.path(),
-         .service = {.content = R"({"houseAds": [{"id": "ad", "picture": "ad.png", "link": "http://ad"}]})"}});
+    const GameServer gameServer(servingAd(folder));
     const int port = gameServer.port();
     struct Case {
         const char* request;

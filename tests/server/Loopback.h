@@ -16,9 +16,13 @@
 // HTTP by hand, so that a test can send what no client library would.
 namespace loopback {
 
-// A socket on its way to the port on this machine. A failure to connect shows in what is sent and read on it.
-inline int connectTo(int port, int flags = 0) {
+// A socket on its way to the port on this machine, with a receive buffer of that many bytes when given. A failure to
+// connect shows in what is sent and read on it.
+inline int connectTo(int port, int flags = 0, int receiveBuffer = 0) {
     const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | flags, 0);
+    if (receiveBuffer != 0) {
+        ::setsockopt(socket, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
+    }
     const sockaddr_in address{.sin_family = AF_INET,
                               .sin_port = htons(static_cast<std::uint16_t>(port)),
                               .sin_addr = {htonl(INADDR_LOOPBACK)}};
