@@ -3,6 +3,8 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <span>
+#include <string>
 #include <system_error>
 
 #include <CLI/CLI.hpp>
@@ -41,7 +43,9 @@ void describe(CLI::App& app, Arguments& arguments) {
     app.add_option("--pictures", options.pictures, "The folder of the content's pictures; by default the game's assets")
         ->check(CLI::ExistingDirectory);
     app.add_flag("--memory-fallback", options.service.memoryFallback, "Go on in memory when the disk refuses a write");
-    app.add_flag("--exit-with-stdin", arguments.exitWithStdin, "End when the standard input is closed");
+    app.add_flag("--exit-with-stdin", arguments.exitWithStdin,
+                 "End when the standard input is closed. A line \"keep\" on it has what is kept in memory put back in "
+                 "the file at once, and is answered \"kept\", or \"not kept: \" and the system's reason");
 }
 
 // Read as it comes, since the keeper may name a pipe: --content <(make-content).
@@ -69,15 +73,42 @@ int catchEndSignals() {
     return descriptor;
 }
 
-void waitForEnd(int endSignals, bool watchStdin) {
+// Whoever started the server asks with a line "keep", before it lets the server go, that all the server has answered
+// be in its file. The answer is one line on the standard output, in one write, so that no line that the server says
+// meanwhile on a shared pipe cuts into it.
+void answerKeeper(server::GameServer& gameServer) {
+    const std::error_code why = gameServer.keepInFile();
+    std::cout << (why ? "not kept: " + why.message() + '\n' : std::string("kept\n")) << std::flush;
+}
+
+// Other lines are passed over, and so is any line longer than a keeper's.
+void waitForEnd(int endSignals, bool watchStdin, server::GameServer& gameServer) {
+    constexpr std::size_t kLongestLine = 64;
     std::array<pollfd, 2> watched{{{.fd = endSignals, .events = POLLIN}, {.fd = STDIN_FILENO, .events = POLLIN}}};
-    std::array<char, 256> ignored{};
+    std::array<char, 256> bytes{};
+    std::string line;
+    bool overlong = false;
     while (true) {
         if (::poll(watched.data(), watchStdin ? 2 : 1, -1) < 0) {
             continue;
         }
-        if (watched[0].revents != 0 || ::read(STDIN_FILENO, ignored.data(), ignored.size()) <= 0) {
+        const ssize_t count = watched[0].revents != 0 ? 0 : ::read(STDIN_FILENO, bytes.data(), bytes.size());
+        if (count <= 0) {
             return;
+        }
+        for (const char byte : std::span(bytes.data(), static_cast<std::size_t>(count))) {
+            if (byte != '\n') {
+                overlong = overlong || line.size() == kLongestLine;
+                if (!overlong) {
+                    line += byte;
+                }
+                continue;
+            }
+            if (!overlong && line == "keep") {
+                answerKeeper(gameServer);
+            }
+            line.clear();
+            overlong = false;
         }
     }
 }
@@ -95,7 +126,7 @@ bool serve(Arguments arguments) {
     server::GameServer gameServer(std::move(arguments.options));
     // Flushed at once: whoever started the server may be waiting for this line.
     std::cout << "listening on " << gameServer.url() << '\n' << std::flush;
-    waitForEnd(endSignals, arguments.exitWithStdin);
+    waitForEnd(endSignals, arguments.exitWithStdin, gameServer);
     return gameServer.close();
 }
 

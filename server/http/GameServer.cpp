@@ -147,6 +147,8 @@ public:
         return keptAll_;
     }
 
+    std::error_code keepInFile() { return service_.keepInFile(); }
+
     int port() const { return port_; }
 
     std::string authority() const {
@@ -404,6 +406,10 @@ GameServer::~GameServer() = default;
 
 bool GameServer::close() {
     return http_->close();
+}
+
+std::error_code GameServer::keepInFile() {
+    return http_->keepInFile();
 }
 
 int GameServer::port() const {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <system_error>
 
 #include "protocol/Service.h"
 
@@ -34,6 +35,9 @@ public:
     // Takes no more requests, lets those under way finish, and closes the service: false when it has lost what it kept
     // in memory. Only destruction may follow.
     bool close();
+
+    // Any thread may ask, until close().
+    std::error_code keepInFile();
 
     int port() const;
     // The base address, such as "http://127.0.0.1:8080/".

@@ -50,7 +50,8 @@ Reply Service::answer(std::string_view body, std::string_view pictureAddress) {
         database_.transact([&] { reply = replyTo(*request, pictureAddress, now); });
         return {.body = sealReply(std::move(reply))};
     } catch (const std::exception& error) {
-        std::cerr << "arvendal-server: a request failed: " << error.what() << '\n';
+        // In one write, as every line of the server's.
+        std::cerr << "arvendal-server: a request failed: " + std::string(error.what()) + '\n';
         return {.status = kServerError, .body = "The request could not be carried out.\n"};
     }
 }
@@ -58,6 +59,11 @@ Reply Service::answer(std::string_view body, std::string_view pictureAddress) {
 void Service::returnToFile() {
     const std::scoped_lock lock(mutex_);
     database_.returnToFile();
+}
+
+std::error_code Service::keepInFile() {
+    const std::scoped_lock lock(mutex_);
+    return database_.keepInFile();
 }
 
 bool Service::close() {

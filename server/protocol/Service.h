@@ -49,6 +49,9 @@ public:
 
     // While the database is kept in memory, tries to put it back in its file. Any thread may ask, at any time.
     void returnToFile();
+    // Tries at once to put back in its file what is kept in memory. Answers why the file still lacks some of it, as the
+    // system's error, or no error when all that was answered is in the file.
+    std::error_code keepInFile();
 
     const Content& content() const { return content_; }
 

@@ -24,14 +24,18 @@ constexpr std::chrono::seconds kCopyBackDelay{5};
 constexpr Database::Sql kProbe = "BEGIN IMMEDIATE; PRAGMA user_version = 1; COMMIT";
 static_assert(kSchemaVersion == 1, "the probe writes the schema's version");
 
-// A write that the disk refused, for want of room or for another reason, such as having turned read-only.
+// A write that the disk refused, for want of room or for another reason, such as having turned read-only; `code` is
+// the system's error.
 struct DiskError final : std::runtime_error {
-    DiskError(const std::string& reason, bool full) : runtime_error(reason), full(full) {}
+    DiskError(const std::string& reason, bool full, int code)
+        : runtime_error(reason), full(full), code(code, std::generic_category()) {}
     bool full;
+    std::error_code code;
 };
 
+// In one write, so that it is not cut by a line that another thread writes to the same pipe.
 void say(const std::string& line) {
-    std::cerr << "arvendal-server: " << line << '\n';
+    std::cerr << "arvendal-server: " + line + '\n';
 }
 
 void sayBack(const std::string& path) {
@@ -97,7 +101,8 @@ bool isFull(sqlite3* connection) {
     const std::string reason = full ? "the disk is full" : sqlite3_errmsg(connection);
     const int code = sqlite3_errcode(connection);
     if (full || code == SQLITE_IOERR || code == SQLITE_READONLY) {
-        throw DiskError(reason, full);
+        const int system = systemError(connection);
+        throw DiskError(reason, full, system != 0 ? system : full ? ENOSPC : code == SQLITE_READONLY ? EROFS : EIO);
     }
     throw std::runtime_error(reason);
 }
@@ -115,7 +120,7 @@ void copy(sqlite3* from, sqlite3* to) {
     sqlite3_backup_finish(backup);
     // A file that the source cannot open, such as its log, fails the copy as it would fail the destination.
     if (!copied && sqlite3_errcode(to) == SQLITE_CANTOPEN && hasNoRoomFor(sqlite3_db_filename(from, "main"))) {
-        throw DiskError("the disk is full", true);
+        throw DiskError("the disk is full", true, ENOSPC);
     }
     if (!copied) {
         fail(to);
@@ -198,7 +203,7 @@ bool Database::close() {
         sayBack(path_);
         return true;
     } catch (const std::runtime_error& error) {
-        const bool unsaved = sqlite3_total_changes64(connection_.get()) > copiedChanges_;
+        const bool unsaved = holdsUnsavedChanges();
         say(std::string(error.what()) + (unsaved ? "; what was kept in memory is lost" : "; nothing was lost") +
             ", and " + path_ + " is as it was before");
         return !unsaved;
@@ -209,6 +214,14 @@ void Database::returnToFile() {
     if (inMemory_) {
         tryToGoBack();
     }
+}
+
+std::error_code Database::keepInFile() {
+    if (inMemory_) {
+        nextCopy_ = {};
+        tryToGoBack();
+    }
+    return inMemory_ && holdsUnsavedChanges() ? refusal_ : std::error_code();
 }
 
 void Database::transact(const std::function<void()>& work) {
@@ -246,6 +259,7 @@ void Database::withFallback(const std::function<void()>& work) {
         if (!memoryFallback_ || inMemory_) {
             throw;
         }
+        refusal_ = error.code;
         moveToMemory();
         say(std::string(error.what()) + "; going on in memory until " + path_ + " can be written again");
         work();
@@ -305,7 +319,7 @@ Database::Connection Database::holdAlone(const std::string& path) {
 void Database::holdFile() {
     Connection file = holdAlone(path_);
     if (sqlite3_db_readonly(file.get(), "main") != 0) {
-        throw DiskError(sqlite3_errstr(SQLITE_READONLY), false);
+        throw DiskError(sqlite3_errstr(SQLITE_READONLY), false, EROFS);
     }
     file_ = std::move(file);
 }
@@ -323,15 +337,19 @@ void Database::tryToGoBack() {
         }
         probe(file_.get());
     } catch (const DiskError& error) {
+        refusal_ = error.code;
         letGo(error.full);
         return;
     } catch (const std::runtime_error&) {
         return;
     }
+    // Memory still holds it all when the copy fails; the file is tried again later.
     try {
         goBack();
+    } catch (const DiskError& error) {
+        refusal_ = error.code;
+        nextCopy_ = now + kCopyBackDelay;
     } catch (const std::runtime_error&) {
-        // Memory still holds it all; the file is tried again later.
         nextCopy_ = now + kCopyBackDelay;
     }
 }
@@ -408,6 +426,10 @@ void Database::createTables() {
         throw std::runtime_error("it was not made by this version of the server");
     }
     runScript(kIndexes);
+}
+
+bool Database::holdsUnsavedChanges() const {
+    return sqlite3_total_changes64(connection_.get()) > copiedChanges_;
 }
 
 std::int64_t Database::lastRowId() const {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -90,6 +91,10 @@ public:
     // In memory, tries to go back to the file as the next change would: for a server with no change to make meanwhile.
     void returnToFile();
 
+    // In memory, tries at once to go back to the file, for a keeper who asks before letting the server go. Answers why
+    // the file still lacks changes that the copy holds, as the system's error, or no error when it has them all.
+    std::error_code keepInFile();
+
     // Takes a copy in memory back to the file, and says how that went. Answers false when changes that the copy holds
     // are lost. Nothing is to be asked of the database after this.
     bool close();
@@ -117,6 +122,7 @@ private:
     sqlite3_stmt* prepare(Sql sql);
     void runScript(Sql script);
     void createTables();
+    bool holdsUnsavedChanges() const;
     std::int64_t lastRowId() const;
 
     std::string path_;
@@ -128,6 +134,8 @@ private:
     Connection file_;
     // How many rows the copy in memory had changed when the file last took it.
     std::int64_t copiedChanges_ = 0;
+    // Why the disk last refused a write, while in memory.
+    std::error_code refusal_;
     // The earliest moment for another copy back, after one that did not fit.
     std::chrono::steady_clock::time_point nextCopy_;
     std::map<std::string_view, std::unique_ptr<sqlite3_stmt, Close>> statements_;

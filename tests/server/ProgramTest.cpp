@@ -67,6 +67,11 @@ public:
         return portIn(line);
     }
 
+    void writeLine(const std::string& line) const {
+        const std::string bytes = line + '\n';
+        EXPECT_EQ(::write(input_[1], bytes.data(), bytes.size()), std::ssize(bytes));
+    }
+
     pid_t id() const { return id_; }
     void closeInput() { ::close(std::exchange(input_[1], -1)); }
     void signal(int number) const { ::kill(id_, number); }
@@ -230,6 +235,35 @@ TEST_F(ServerProgram, PutsWhatItKeptInMemoryBackInItsFileSoonAfterTheDiskHasRoom
     EXPECT_EQ(first.readLine(),
               "arvendal-server: " + database_ + " can be written again, and holds all that was kept in memory");
     EXPECT_LT(std::chrono::steady_clock::now() - roomAgain, std::chrono::seconds(4));
+    first.signal(SIGKILL);
+    EXPECT_EQ(first.exitCode(), -1);
+
+    Program second({"--port", "0", "--database", database_});
+    ann.transport = loopback::to(second.readPort());
+    EXPECT_EQ(rowsOf(ann.records()), "1 *Ann 900");
+}
+
+// Whoever started the server asks, before letting it go, that all it answered be in its file: the server tries at once,
+// and says whether it holds everything there or why not.
+TEST_F(ServerProgram, TellsItsKeeperWhetherAllThatItAnsweredIsInItsFile) {
+    Program first({"--port", "0", "--database", database_, "--memory-fallback"});
+    TestPlayer ann{loopback::to(first.readPort())};
+    EXPECT_EQ(ann.play(700)["state"], "ok");
+    first.writeLine("keep");
+    EXPECT_EQ(first.readLine(), "kept");
+    {
+        const FullDisk disk(0, first.id());
+        EXPECT_EQ(ann.play(900)["state"], "ok");
+        EXPECT_THAT(first.readLine(), testing::HasSubstr("going on in memory"));
+        first.writeLine("keep");
+        EXPECT_EQ(first.readLine(), "not kept: " + std::generic_category().message(EFBIG));
+    }
+    // A line that is not the keeper's is passed over.
+    first.writeLine("keep it all");
+    first.writeLine("keep");
+    EXPECT_EQ(first.readLine(),
+              "arvendal-server: " + database_ + " can be written again, and holds all that was kept in memory");
+    EXPECT_EQ(first.readLine(), "kept");
     first.signal(SIGKILL);
     EXPECT_EQ(first.exitCode(), -1);
 
