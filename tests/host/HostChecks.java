@@ -29,6 +29,7 @@ final class HostChecks {
                 case "start-demo" -> start(folder, true);
                 case "hub" -> hub(folder);
                 case "end" -> end(folder);
+                case "end-once-there-is-room" -> endOnceThereIsRoom(folder);
                 case "writes" -> writes(new DataFolder(folder));
                 case "replaced-reads" -> replacedReads(new DataFolder(folder));
                 default -> throw new AssertionError("no such check");
@@ -87,6 +88,23 @@ final class HostChecks {
         try (Game game = new Game(data, "", false)) {
             playUntilTheWeekIsKnown(game, data);
             System.out.println(game.end() ? "all kept" : "not all kept");
+        }
+    }
+
+    /**
+     * Plays as "hub" does on a disk too full for the local server, which goes on in memory: asked to keep what it
+     * answered, the host says why it cannot, until the disk takes it. The game then ends with all kept.
+     */
+    private static void endOnceThereIsRoom(Path data) throws IOException, InterruptedException {
+        try (Game game = new Game(data, "", false)) {
+            playUntilTheWeekIsKnown(game, data);
+            FBConnectorBase activity = (FBConnectorBase) FBConnectorBase.getActivity();
+            expect("File too large", activity.keepFiles());
+            ProcessHandle server = ProcessHandle.current().children().findFirst().orElseThrow();
+            expect(0, new ProcessBuilder("prlimit", "--pid", Long.toString(server.pid()), "--fsize=unlimited")
+                    .inheritIO().start().waitFor());
+            expect("", activity.keepFiles());
+            expect(true, game.end());
         }
     }
 

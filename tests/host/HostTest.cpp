@@ -368,17 +368,32 @@ TEST_F(Host, LeavesItsFilesOnTheDiskAsItWritesThemSoThatAPowerCutLosesNone) {
               "");
 }
 
-// The local rankings are lost when the local server could not put back what it kept in memory: the game ends as a
-// failure, after the server's own line. Its database cannot take its first pages there, while the game's files fit.
+// The local rankings are lost when the local server could not put back what it kept in memory: the game asks as it
+// does for its own files, and with no box to ask in ends as a failure, after the server's own line. Its database cannot
+// take its first pages there, while the game's files fit.
 TEST_F(Host, EndsAsAFailureWhenItsServerHasLostWhatItKeptInMemory) {
     saveData->setKeyValue("SU", "Ann");
-    const auto [status, output] = run("prlimit --pid $$ --fsize=32768 && " + checkCommand("end"));
+    const auto [status, output] = run("prlimit --pid $$ --fsize=32768: && " + checkCommand("end"));
+    EXPECT_EQ(status, 0) << output;
+    const std::string database = writableFolder() + "server.db";
+    EXPECT_EQ(output,
+              "arvendal: the game server: the disk is full; going on in memory until " + database +
+                  " can be written again\narvendal: The disk is full. Your progress could not be saved in " +
+                  std::filesystem::path(database).parent_path().string() +
+                  ". Free some room and try again, or quit and lose it.\narvendal: the game server: the disk is "
+                  "full; what was kept in memory is lost, and " +
+                  database + " is as it was before\nnot all kept\n");
+}
+
+// Asked before the game ends, the local server puts what it kept in memory back in its file once the disk takes it.
+TEST_F(Host, EndsWellOnceTheDiskTakesWhatItsServerKeptInMemory) {
+    saveData->setKeyValue("SU", "Ann");
+    const auto [status, output] = run("prlimit --pid $$ --fsize=32768: && " + checkCommand("end-once-there-is-room"));
     EXPECT_EQ(status, 0) << output;
     const std::string database = writableFolder() + "server.db";
     EXPECT_EQ(output, "arvendal: the game server: the disk is full; going on in memory until " + database +
-                          " can be written again\narvendal: the game server: the disk is full; what was kept in memory "
-                          "is lost, and " +
-                          database + " is as it was before\nnot all kept\n");
+                          " can be written again\narvendal: the game server: " + database +
+                          " can be written again, and holds all that was kept in memory\n");
 }
 
 TEST_F(Host, ReachesTheServerAndTheFriendsWithNoJniWarning) {

@@ -28,6 +28,9 @@ final class Game implements AutoCloseable {
             throw failure;
         }
         localServer = serverUrl.isEmpty() ? LocalServer.launch(folder, demo) : null;
+        if (localServer != null) {
+            activity.keepAlso(localServer::keep);
+        }
         boolean opened = false;
         try {
             Renderer.nativeOpen(folder.path().toString(), SURFACE_WIDTH, SURFACE_HEIGHT);

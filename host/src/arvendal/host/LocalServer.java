@@ -2,10 +2,14 @@ package arvendal.host;
 
 import java.io.BufferedReader;
 import java.io.IOException;
+import java.io.OutputStream;
+import java.nio.charset.StandardCharsets;
 import java.util.ArrayList;
 import java.util.List;
+import java.util.concurrent.BlockingQueue;
 import java.util.concurrent.CompletableFuture;
 import java.util.concurrent.CompletionException;
+import java.util.concurrent.LinkedBlockingQueue;
 import java.util.concurrent.TimeUnit;
 
 /**
@@ -20,9 +24,18 @@ final class LocalServer extends Thread {
     private static final int SECONDS_TO_END = 10;
     // The server's status when what it kept in memory could not go back to its file, which it has said.
     private static final int LOST_WHAT_WAS_IN_MEMORY = 3;
+    // Asked on its input, the server puts back in its file what it kept in memory, and answers with one of these.
+    private static final String KEEP = "keep\n";
+    private static final String KEPT = "kept";
+    private static final String NOT_KEPT = "not kept: ";
+    // Stands for the answer of a server that has ended.
+    private static final String ENDED = "";
+    // The system's words for a server that is still busy: the player may try again.
+    private static final String BUSY = "Resource temporarily unavailable";
 
     private final List<String> command;
     private final CompletableFuture<String> url = new CompletableFuture<>();
+    private final BlockingQueue<String> keeping = new LinkedBlockingQueue<>();
     private volatile Process process;
     private Boolean endedWell;
 
@@ -51,11 +64,40 @@ final class LocalServer extends Thread {
     }
 
     /**
+     * Has the server put back in its file at once what it kept in memory while the disk refused it. Answers the system's
+     * words for why the file still lacks some of what the server answered, or the empty text. A server that has ended
+     * has nothing more to put back: what it lost, its end tells.
+     */
+    synchronized String keep() {
+        Process running = process;
+        if (running == null || endedWell != null || !running.isAlive()) {
+            return "";
+        }
+        try {
+            // An answer that came too late for an earlier question says nothing of now.
+            keeping.clear();
+            OutputStream input = running.getOutputStream();
+            input.write(KEEP.getBytes(StandardCharsets.US_ASCII));
+            input.flush();
+            String answer = keeping.poll(SECONDS_TO_END, TimeUnit.SECONDS);
+            if (answer == null) {
+                return BUSY;
+            }
+            return answer.startsWith(NOT_KEPT) ? answer.substring(NOT_KEPT.length()) : "";
+        } catch (IOException ended) {
+            return "";
+        } catch (InterruptedException stopped) {
+            Thread.currentThread().interrupt();
+            return BUSY;
+        }
+    }
+
+    /**
      * Gives the server time to close its database, and passes on its last lines. Answers whether it ended well: not when
      * it had lost what it kept in memory, nor when it had died or had to be stopped. What it has acknowledged on disk
      * survives a kill. Asked again, it answers the same.
      */
-    boolean end() {
+    synchronized boolean end() {
         if (process == null) {
             return true;
         }
@@ -117,10 +159,16 @@ final class LocalServer extends Thread {
             warnings.forEach(LocalServer::passOn);
             url.complete(line.substring(GREETING.length()));
             while ((line = output.readLine()) != null) {
-                passOn(line);
+                if (line.equals(KEPT) || line.startsWith(NOT_KEPT)) {
+                    keeping.add(line);
+                } else {
+                    passOn(line);
+                }
             }
         } catch (IOException | RuntimeException failure) {
             url.completeExceptionally(failure);
+        } finally {
+            keeping.add(ENDED);
         }
     }
 }

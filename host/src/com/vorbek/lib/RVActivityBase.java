@@ -8,6 +8,7 @@ import arvendal.host.Resources;
 import java.util.ArrayDeque;
 import java.util.Map;
 import java.util.Queue;
+import java.util.function.Supplier;
 
 /** The activity's texts, device facts and links. The library finds the methods of these classes by name. */
 public abstract class RVActivityBase {
@@ -15,6 +16,7 @@ public abstract class RVActivityBase {
     private final Map<String, String> texts = Resources.texts();
     private final DataFolder folder;
     private final DeviceId deviceId;
+    private Supplier<String> serverKeeps = () -> "";
 
     RVActivityBase(DataFolder folder) {
         this.folder = folder;
@@ -45,11 +47,22 @@ public abstract class RVActivityBase {
     }
 
     /**
-     * Writes the files that the host keeps for the game, where the disk did not take them or they have gone since.
-     * Answers the system's words for why one still is not on the disk, or the empty text.
+     * Has `keepFiles` also ask the game server of this host to put in its file what it answered, as `keep` does: for a
+     * server that keeps it in memory while the disk refuses it.
+     */
+    public final void keepAlso(Supplier<String> keep) {
+        serverKeeps = keep;
+    }
+
+    /**
+     * Writes the files that the host keeps for the game, where the disk did not take them or they have gone since, and
+     * has the host's game server put in its file what it kept in memory. Answers the system's words for why one still
+     * is not on the disk, or the empty text.
      */
     public String keepFiles() {
-        return deviceId.keep();
+        String idUnkept = deviceId.keep();
+        String serverUnkept = serverKeeps.get();
+        return idUnkept.isEmpty() ? serverUnkept : idUnkept;
     }
 
     /**
