@@ -1,5 +1,6 @@
 #include "io/Files.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdint>
@@ -190,6 +191,22 @@ std::optional<std::string> keepCopy(const std::string& path, std::string_view ma
     ::unlink(draft->c_str());
     errno = why;
     return kept;
+}
+
+std::vector<std::string> markedCopies(const std::string& path, std::string_view mark) {
+    const fs::path file(path);
+    const std::string prefix = file.filename().string() + std::string(mark);
+    std::vector<std::string> copies;
+    std::error_code error;
+    for (fs::directory_iterator entry(file.parent_path(), error), end; !error && entry != end; entry.increment(error)) {
+        const std::string name = entry->path().filename();
+        const std::string_view number = std::string_view(name).substr(std::min(prefix.size(), name.size()));
+        if (name.starts_with(prefix) &&
+            (number.empty() || (number.front() != '0' && number.find_first_not_of("0123456789") == number.npos))) {
+            copies.push_back(entry->path());
+        }
+    }
+    return copies;
 }
 
 Hold holdFolder(const std::string& path) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <vector>
 
 namespace io {
 
@@ -42,6 +43,9 @@ std::optional<std::string> setAside(const std::string& path, std::string_view ma
 // Copies the file byte for byte to a name chosen as setAside chooses one, and answers that name, empty when there was
 // no file, or nothing, with errno telling why, when the copy could not be made.
 std::optional<std::string> keepCopy(const std::string& path, std::string_view mark);
+
+// The paths of what setAside or keepCopy has left beside the file under the mark, whatever their numbers.
+std::vector<std::string> markedCopies(const std::string& path, std::string_view mark);
 
 // What became of an attempt to hold a folder for one process alone.
 enum class Hold : std::uint8_t { Held = 0, HeldByAnother = 1, Unsupported = 2 };

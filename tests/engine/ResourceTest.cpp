@@ -295,6 +295,24 @@ TEST_F(Defaults, KeepTheFileThatHeldALastingTextBeforeAnotherTakesItsPlace) {
                                           HasSubstr("as defaults.json.kept2 before a change loses what it holds")));
 }
 
+// A server that moves the player back and forth between two accounts leaves one copy of each.
+TEST_F(Defaults, KeepNoSecondCopyOfALastingTextThatACopyHoldsAlready) {
+    UserDefaults defaults;
+    for (const char* text : {"A", "B", "A", "B", "A"}) {
+        defaults.setText("auid", text, UserDefaults::Old::Kept);
+    }
+    EXPECT_THAT(io::readFile(writableFolder() + "defaults.json.kept"), testing::Optional(HasSubstr(R"("auid": "A")")));
+    EXPECT_THAT(io::readFile(writableFolder() + "defaults.json.kept2"), testing::Optional(HasSubstr(R"("auid": "B")")));
+    EXPECT_FALSE(std::filesystem::exists(writableFolder() + "defaults.json.kept3"));
+    EXPECT_THAT(takeErrors(), testing::SizeIs(2));
+
+    // A copy that the player has taken away no longer holds it.
+    std::filesystem::remove(writableFolder() + "defaults.json.kept");
+    defaults.setText("auid", "C", UserDefaults::Old::Kept);
+    EXPECT_THAT(io::readFile(writableFolder() + "defaults.json.kept"), testing::Optional(HasSubstr(R"("auid": "A")")));
+    EXPECT_THAT(takeErrors(), testing::SizeIs(1));
+}
+
 TEST_F(Defaults, ReportAFailedWriteAndMakeUpForItLater) {
     device().writableDirectory += "later/";
     UserDefaults::get().setFlag("seen", true);

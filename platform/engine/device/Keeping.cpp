@@ -78,6 +78,10 @@ bool keepBeforeChange(const std::string& path, KeptFile::Why why) {
     return true;
 }
 
+std::vector<std::string> keptCopiesOf(const std::string& path) {
+    return io::markedCopies(path, kKeptMark);
+}
+
 void noteWrite(const std::string& path, const io::Written& written) {
     note(path, written.error, "file failure: ");
 }

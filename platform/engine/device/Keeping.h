@@ -30,6 +30,9 @@ bool setAsideUnreadable(const std::string& path);
 // so. Answers whether the copy was made; the change waits until it can be.
 bool keepBeforeChange(const std::string& path, KeptFile::Why why);
 
+// The copies that keepBeforeChange has made of the file, and that are still there.
+std::vector<std::string> keptCopiesOf(const std::string& path);
+
 // Says that a file could not be written, with the system's reason, once for each file and reason, until a write of it
 // goes through again.
 void noteWrite(const std::string& path, const io::Written& written);

@@ -1,5 +1,6 @@
 #include "engine/device/UserDefaults.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/core/Immortal.h"
@@ -35,6 +36,16 @@ std::optional<KeptFile::Why> loss(const JsonBox::Value& stored, const JsonBox::V
         return KeptFile::Why::Lasting;
     }
     return std::nullopt;
+}
+
+// Whether a copy kept beside the file already holds the text under the key, so that losing it from the file loses
+// nothing.
+bool isKept(const std::string& key, const JsonBox::Value& text) {
+    return std::ranges::any_of(keptCopiesOf(path()), [&](const std::string& copy) {
+        const std::optional<std::string> content = io::readFile(copy, kMostBytes);
+        const JsonBox::Value kept = JsonBox::parse(content.value_or("{}"));
+        return kept.isObject() && kept[key] == text;
+    });
 }
 
 }  // namespace
@@ -96,8 +107,9 @@ void UserDefaults::write(const std::string& key, const JsonBox::Value& value, Ol
     if (stored == value && !unsaved_) {
         return;
     }
-    // A lasting text weighs more than a value that could not be used.
-    if (const auto lost = loss(stored, value, old); lost && fileKeeps_ != KeptFile::Why::Lasting) {
+    // A lasting text weighs more than a value that could not be used, and one that is kept already weighs nothing.
+    if (const auto lost = loss(stored, value, old);
+        lost && fileKeeps_ != KeptFile::Why::Lasting && !(lost == KeptFile::Why::Lasting && isKept(key, stored))) {
         fileKeeps_ = lost;
     }
     document()[key] = value;
