@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <optional>
 
 #include "base/OpenSsl.h"
@@ -250,6 +251,37 @@ TEST_F(Renewal, StoresWhatTheServerGivesAndOnlyTheSecondSendingIsAnswered) {
     EXPECT_THAT(io::readFile(writableFolder() + "defaults.json.kept"),
                 testing::Optional(HasSubstr(R"("KESTRAND_AUID": "A1")")));
     EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("as defaults.json.kept before a change loses what it holds")));
+}
+
+// A server that gives a new account at every answer carries out nothing under any of them: only the account that the
+// file held is worth a copy.
+TEST_F(Renewal, KeepsOneCopyOfTheAccountItHadThoughEveryAnswerGivesANewOne) {
+    engine::UserDefaults::get().setText("KESTRAND_AUID", "A0");
+    std::vector<std::string> renewals;
+    for (int account = 1; account <= 10; ++account) {
+        renewals.push_back(reply(R"({"state": "ok", "tokenUpdate": "ok", "createTime": "77", "auID": "N)" +
+                                 std::to_string(account) + R"("})"));
+    }
+    server.answerWith(std::move(renewals));
+    for (int batch = 0; batch < 2; ++batch) {
+        send("getweek");
+        EXPECT_THAT(takeHeard(), ElementsAre(networkError()));
+    }
+    EXPECT_EQ(kestrand->getAuID(), "N10");
+    EXPECT_THAT(io::readFile(writableFolder() + "defaults.json.kept"),
+                testing::Optional(HasSubstr(R"("KESTRAND_AUID": "A0")")));
+    EXPECT_FALSE(std::filesystem::exists(writableFolder() + "defaults.json.kept2"));
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("as defaults.json.kept before a change loses what it holds")));
+
+    // Once the server has carried out a batch under it, an account is kept as any other.
+    server.answerWith({reply(kAnswer), reply(kRenewal)});
+    for (int batch = 0; batch < 2; ++batch) {
+        send("getweek");
+        takeHeard();
+    }
+    EXPECT_THAT(io::readFile(writableFolder() + "defaults.json.kept2"),
+                testing::Optional(HasSubstr(R"("KESTRAND_AUID": "N10")")));
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("as defaults.json.kept2 before a change loses what it holds")));
 }
 
 TEST_F(Renewal, EndsInAFailureAfterFourResendsOfEachBatch) {

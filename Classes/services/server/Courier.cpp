@@ -96,6 +96,7 @@ void Courier::settle(Batch batch, Outcome outcome) {
         outcome = {.code = kUnusableReply};
     } else if (isOk(reply)) {
         retry9999_ = 0;
+        identity_.noteAccountUsed();
     }
     publish(batch, std::move(outcome));
 }

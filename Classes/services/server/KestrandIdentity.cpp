@@ -46,8 +46,18 @@ std::string KestrandIdentity::getAuID() const {
     return kAuID.get();
 }
 
+// A server that gives a new account at each answer, before it carries out anything, would otherwise leave a copy of
+// the settings for each.
 void KestrandIdentity::setAuID(const std::string& auID) {
-    kAuID.set(auID);
+    if (auID == getAuID()) {
+        return;
+    }
+    const bool used = accountUsed_.exchange(false);
+    engine::UserDefaults::get().setText(kAuID.key, auID, used ? kAuID.old : engine::UserDefaults::Old::Replaced);
+}
+
+void KestrandIdentity::noteAccountUsed() {
+    accountUsed_ = true;
 }
 
 std::string KestrandIdentity::getEmail() const {

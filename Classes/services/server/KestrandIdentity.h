@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <mutex>
 #include <string>
 
@@ -7,7 +8,11 @@
 class KestrandIdentity {
 public:
     std::string getAuID() const;
+    // The file keeps a copy of the account it gives way to, unless the server gave that one and carried out nothing
+    // under it.
     void setAuID(const std::string& auID);
+    // The server has carried out a batch under the account.
+    void noteAccountUsed();
     std::string getEmail() const;
     void setEmail(const std::string& email);
     std::string getNick() const;
@@ -43,6 +48,8 @@ protected:
 private:
     std::string read(const std::string& field) const;
 
+    // An account that came from the file may hold anything.
+    std::atomic<bool> accountUsed_ = true;
     mutable std::mutex mutex_;
     std::string secretKey_;
     std::string javaClassName_;
