@@ -407,7 +407,7 @@ void Database::createTables() {
     if (integer("PRAGMA user_version") != kSchemaVersion) {
         throw std::runtime_error("it was not made by this version of the server");
     }
-    runScript(kIndexes);
+    runScript(kAdditions);
 }
 
 std::int64_t Database::lastRowId() const {

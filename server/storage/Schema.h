@@ -86,6 +86,7 @@ CREATE TABLE gifts (
     redeemed INTEGER NOT NULL,
     PRIMARY KEY (account, code)) WITHOUT ROWID;
 
+-- What the game reports of purchases and the like: each account's newest entries.
 CREATE TABLE logs (
     account INTEGER NOT NULL,
     written INTEGER NOT NULL,
@@ -93,12 +94,14 @@ CREATE TABLE logs (
     log TEXT NOT NULL);
 )sql";
 
-// Indexes that a file made by an earlier build may lack. Each open adds any that is missing.
-inline constexpr const char* kIndexes = R"sql(
+// Indexes and triggers that a file made by an earlier build may lack. Each open adds any that is missing.
+inline constexpr const char* kAdditions = R"sql(
 -- Each player's results from the best down, for when a best is taken back.
 CREATE INDEX IF NOT EXISTS results_by_score ON results (account, game, score DESC);
 -- The same within each week, so that a weekly best taken back costs no more than an all-time one.
 CREATE INDEX IF NOT EXISTS results_by_week_score ON results (account, game, week, score DESC);
+-- Each player's log in the order it was written, so that its oldest entries are found at once.
+CREATE INDEX IF NOT EXISTS logs_of_account ON logs (account);
 )sql";
 
 }  // namespace server
