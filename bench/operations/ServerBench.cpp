@@ -115,6 +115,9 @@ void reportAgainAfter(benchmark::State& state, History history, const std::strin
     newcomer.play(0);
 
     int score = kLowestRivalScore;
+    // The history holds every round, as a file from an earlier build may; the first report folds the week's into its
+    // best, once, so it comes before the timing.
+    veteran.report(score);
     // Of the two equal scores, the one sent first leads.
     const auto reportBy = [&](TestPlayer& player, int rank) {
         const auto start = Clock::now();

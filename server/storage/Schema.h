@@ -24,7 +24,9 @@ CREATE TABLE rounds (
     started INTEGER NOT NULL,
     result INTEGER NOT NULL DEFAULT 0);
 
--- One row per reported round. Ids only ever grow, so they tell which of two equal scores came first.
+-- The reported rounds that a standing may still come back to: each player's last, and the best of each week, which also
+-- holds the time played in the week's other rounds. Ids only ever grow, so they tell which of two equal scores came
+-- first.
 CREATE TABLE results (
     id INTEGER PRIMARY KEY AUTOINCREMENT,
     account INTEGER NOT NULL,

@@ -167,7 +167,8 @@ std::string kept(server::Database& database) {
 }
 
 // Rounds, retries with other scores and retries after the week has turned, among a few players and games, on a
-// file from before the indexes of scores, which gains them as it opens.
+// file from before the indexes of scores, which gains them as it opens. Of each week's results, the last round's and
+// the best are all that is kept.
 TEST_F(ServerRanking, KeepsTheStandingsThatAFullRecountGives) {
     const ScratchFolder folder;
     {
@@ -197,6 +198,10 @@ TEST_F(ServerRanking, KeepsTheStandingsThatAFullRecountGives) {
     service_.reset();
     server::Database database(folder / "db");
     EXPECT_EQ(kept(database), recounted(database));
+    EXPECT_EQ(
+        database.integer("SELECT max(results) FROM (SELECT count(*) AS results FROM results GROUP BY account, game, "
+                         "week)"),
+        2);
     EXPECT_EQ(database.integer("SELECT count(*) FROM sqlite_schema WHERE name IN ('results_by_score', "
                                "'results_by_week_score')"),
               2);
