@@ -104,6 +104,10 @@ CREATE INDEX IF NOT EXISTS results_by_score ON results (account, game, score DES
 CREATE INDEX IF NOT EXISTS results_by_week_score ON results (account, game, week, score DESC);
 -- Each player's log in the order it was written, so that its oldest entries are found at once.
 CREATE INDEX IF NOT EXISTS logs_of_account ON logs (account);
+-- A country that no player holds any longer goes, so that changes of flag leave nothing behind.
+CREATE TRIGGER IF NOT EXISTS country_emptied AFTER UPDATE OF players ON countries WHEN new.players = 0 BEGIN
+    DELETE FROM countries WHERE game = new.game AND period = new.period AND flag = new.flag;
+END;
 )sql";
 
 }  // namespace server

@@ -126,6 +126,22 @@ TEST_F(ServerRanking, AddsUpCountriesAndLetsNameAndFlagFollowTheToken) {
     EXPECT_EQ(countries(), "kr 2147483647/3");
 }
 
+// On a file from before the trigger that does it, which gains it as it opens.
+TEST_F(ServerRanking, ForgetsACountryOnceNoPlayersStandingIsInIt) {
+    const ScratchFolder folder;
+    server::Database(folder / "db").run("DROP TRIGGER country_emptied");
+    start({.database = folder / "db"});
+    ann_.play(300);
+    bob_.play(200);
+    for (const char* flag : {"aa", "ab", "ac", "kr"}) {
+        ann_.flag = flag;
+        ann_.ask("timestamp");
+    }
+    EXPECT_EQ(countries(), "kr 500/2");
+    service_.reset();
+    EXPECT_EQ(server::Database(folder / "db").integer("SELECT count(*) FROM countries"), 2);
+}
+
 TEST_F(ServerRanking, CutsAnEndlessNameBetweenCharacters) {
     ann_.nick = std::string(95, 'a') + "한글";
     EXPECT_EQ(firstRow(ann_.play(1))["nick"], std::string(95, 'a'));
