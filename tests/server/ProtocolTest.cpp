@@ -52,6 +52,30 @@ TEST_F(ServerProtocol, SignsUpADeviceIdOfUpTo512BytesAndRefusesALongerOne) {
     EXPECT_EQ(service_->answer(bob_.body(TestPlayer::batch({}))).status, 400);
 }
 
+// Each makes an account, so only so many come at once, and so many more each second.
+TEST_F(ServerProtocol, TakesFiftyNewPlayersAtOnceAndThenFiveASecond) {
+    ann_.ask("timestamp");
+    const TestPlayer newcomer = player("New");
+    const auto signUps = [&] {
+        int made = 0;
+        while (made <= 100 && service_->answer(newcomer.body(TestPlayer::batch({}))).status == 200) {
+            ++made;
+        }
+        return made;
+    };
+    EXPECT_EQ(signUps(), 49);
+    EXPECT_EQ(service_->answer(newcomer.body(TestPlayer::batch({}))).status, 503);
+    EXPECT_EQ(ann_.ask("timestamp")["state"], "ok");
+    struct Case {
+        server::Seconds later;
+        int signUps;
+    };
+    for (const Case& c : {Case{1, 5}, Case{3, 15}, Case{60, 50}, Case{-server::kHour, 0}, Case{1, 5}}) {
+        now_ += c.later;
+        EXPECT_EQ(signUps(), c.signUps) << c.later;
+    }
+}
+
 // On a file from before the index that finds the oldest entries, which gains it as it opens.
 TEST_F(ServerProtocol, KeepsEachPlayersNewestLogsWithinTheirBounds) {
     const ScratchFolder folder;
