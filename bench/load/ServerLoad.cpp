@@ -1,16 +1,20 @@
 // Ten good players on a real arvendal-server while other clients misbehave: refused clients that go on sending,
-// clients that never read a large picture, thousands of nearly whole requests, and a flood of idle connections. Prints
-// one row of the benchmarks' table for each figure, and fails when a goal is missed. tools/server-load runs it.
+// clients that never read a large picture, thousands of nearly whole requests, and a flood of idle connections; then
+// eight clients that store all they can. Prints one row of the benchmarks' table for each figure, and fails when a goal
+// is missed. tools/server-load runs it.
 
 #include <algorithm>
 #include <array>
 #include <atomic>
 #include <csignal>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <mutex>
+#include <optional>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <fcntl.h>
@@ -81,10 +85,15 @@ public:
         port_ = std::stoi(line.substr(line.rfind(':') + 1));
     }
 
-    ~Server() {
-        ::close(input_);
-        int status = 0;
-        ::waitpid(id_, &status, 0);
+    ~Server() { end(); }
+
+    // Closes its input and waits for it to end.
+    void end() {
+        if (input_ >= 0) {
+            ::close(std::exchange(input_, -1));
+            int status = 0;
+            ::waitpid(id_, &status, 0);
+        }
     }
 
     Server(const Server&) = delete;
@@ -103,6 +112,17 @@ public:
     }
 
     double unsentMegabytes() const { return static_cast<double>(loopback::unsentOnPort(port_)) / kMegabyte; }
+
+    // The database file with its log.
+    double databaseMegabytes() const {
+        double bytes = 0;
+        for (const char* name : {"server.db", "server.db-wal"}) {
+            std::error_code ignored;
+            const auto size = std::filesystem::file_size(folder_ / name, ignored);
+            bytes += ignored ? 0 : static_cast<double>(size);
+        }
+        return bytes / kMegabyte;
+    }
 
 private:
     const ScratchFolder folder_;
@@ -331,6 +351,166 @@ void idleFlood() {
     goal("Ten players beside 3,000 idle connections: failed requests", players.failures(), "", 0, "none");
 }
 
+// What a client may store at most, as server/README.md gives it.
+constexpr std::size_t kDeviceBytes = 512;
+constexpr std::size_t kLogCategoryBytes = 32;
+constexpr std::size_t kLogBytes = 256;
+constexpr int kLogsKept = 50;
+constexpr int kCommandsInABatch = 32;
+
+// One of the clients that store all they can: each new account that the server makes is filled with the longest
+// log, a round in every game, all that the content offers and a new flag; once no account may be made, the last one
+// is written on.
+class Storer final {
+public:
+    Storer(int port, int index) : port_(port), index_(index) {}
+
+    void run(const std::stop_token& stop) {
+        while (!stop.stop_requested()) {
+            if (signUp()) {
+                fill();
+            } else {
+                writeOn();
+            }
+        }
+    }
+
+    int signUps() const { return signUps_; }
+    int refusedSignUps() const { return refused_; }
+    int requests() const { return requests_; }
+
+private:
+    TestPlayer newcomer() {
+        const std::string number = std::to_string(index_) + "-" + std::to_string(signUps_ + refused_);
+        return {.transport = [this](const std::string& body) { return send(body); },
+                .nick = std::string(200, 'n'),
+                .flag = "zzz",
+                .device = std::string(kDeviceBytes - number.size(), 'd') + number};
+    }
+
+    server::Reply send(const std::string& body) {
+        ++requests_;
+        return loopback::post(port_, body, std::chrono::seconds(5));
+    }
+
+    bool signUp() {
+        TestPlayer candidate = newcomer();
+        if (candidate.send({})["tokenUpdate"] != "ok") {
+            ++refused_;
+            return false;
+        }
+        ++signUps_;
+        player_ = std::move(candidate);
+        return true;
+    }
+
+    void fill() {
+        for (int written = 0; written < kLogsKept; written += kCommandsInABatch) {
+            writeLogs();
+        }
+        playEveryGame();
+        takeOffers();
+        changeFlag();
+    }
+
+    // More of the same on an account that is full already, which leaves it as large as it was.
+    void writeOn() {
+        if (!player_) {
+            return;
+        }
+        switch (requests_ % 3) {
+            case 0:
+                return writeLogs();
+            case 1:
+                return playEveryGame();
+            default:
+                return changeFlag();
+        }
+    }
+
+    void writeLogs() {
+        const std::string log(kLogBytes, 'l');
+        const std::vector<server::Command> batch(
+            kCommandsInABatch, {"writelog", {{"category", std::string(kLogCategoryBytes, 'c')}, {"log", log}}});
+        player_->send(batch);
+    }
+
+    void playEveryGame() {
+        std::vector<server::Command> batch;
+        for (int round = 0; round < kCommandsInABatch / 2; ++round) {
+            const std::string game(server::kGames.at(static_cast<std::size_t>(round) % server::kGames.size()));
+            batch.push_back({"startscores", {{"type", game}}});
+            batch.push_back({"getscores", {{"score", requests_ * 100 + round}}});
+        }
+        player_->send(batch);
+    }
+
+    void takeOffers() {
+        std::vector<server::Command> batch;
+        for (const char* category : {"housead", "update", "cpievent"}) {
+            batch.push_back({"getrequests", {{"category", category}}});
+        }
+        for (const char* app : {"sample-app-1", "sample-app-2", "sample-app-3"}) {
+            batch.push_back({"addcpievent", {{"aid", app}}});
+        }
+        for (const char* code : {"SAMPLE", "WELCOME", "CHAMPION"}) {
+            batch.push_back({"usegiftcode", {{"giftcode", code}}});
+        }
+        player_->send(batch);
+    }
+
+    // Three letters, another at each request.
+    void changeFlag() {
+        int number = requests_;
+        player_->flag.clear();
+        for (int letter = 0; letter < 3; ++letter, number /= 26) {
+            player_->flag += static_cast<char>('a' + number % 26);
+        }
+        player_->send({{"timestamp"}});
+    }
+
+    int port_;
+    int index_;
+    std::optional<TestPlayer> player_;
+    int signUps_ = 0;
+    int refused_ = 0;
+    int requests_ = 0;
+};
+
+// Eight clients store all that the protocol lets them for ten seconds, on a server with the demo's content.
+void largestStores() {
+    constexpr int kStorers = 8;
+    Server server({"--content", CONTENT_FILE});
+    const double start = server.databaseMegabytes();
+    std::vector<Storer> storers;
+    for (int index = 0; index < kStorers; ++index) {
+        storers.emplace_back(server.port(), index);
+    }
+    {
+        std::vector<std::jthread> threads;
+        for (Storer& storer : storers) {
+            threads.emplace_back([&storer](const std::stop_token& stop) { storer.run(stop); });
+        }
+        std::this_thread::sleep_for(10s);
+    }
+    const double grown = server.databaseMegabytes() - start;
+    server.end();
+    const double folded = server.databaseMegabytes() - start;
+    int requests = 0;
+    int signUps = 0;
+    int refused = 0;
+    for (const Storer& storer : storers) {
+        requests += storer.requests();
+        signUps += storer.signUps();
+        refused += storer.refusedSignUps();
+    }
+    table::note("8 clients storing all they can for 10 s: requests, sign-ups, sign-ups refused",
+                std::to_string(requests) + ", " + std::to_string(signUps) + ", " + std::to_string(refused));
+    goal("8 clients storing all they can for 10 s: growth of the database and its log", grown, "MB", 8, "≤ 8 MB");
+    table::note("8 clients storing all they can for 10 s: growth of the database once the server has ended",
+                table::text(folded) + " MB");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -356,6 +536,9 @@ int main(int argc, char** argv) {
     }
     if (wanted("idle")) {
         idleFlood();
+    }
+    if (wanted("stores")) {
+        largestStores();
     }
     return allMet ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -51,11 +51,12 @@ void getScoresAmong100000Players(benchmark::State& state) {
 BENCHMARK(getScoresAmong100000Players)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->Iterations(200);
 
 // A new player's account, the start of their round and its result, each flushed to the disk before it is answered, so
-// that a power cut loses none of them.
+// that a power cut loses none of them. A second goes by for each, as the server takes only so many sign-ups a second.
 void firstRoundOfANewPlayer(benchmark::State& state) {
     const ScratchFolder folder;
-    const server::GameServer gameServer({.service = {.database = folder / "db", .clock = [] { return kNow; }}});
     int player = 0;
+    const server::GameServer gameServer(
+        {.service = {.database = folder / "db", .clock = [&player] { return kNow + player; }}});
     const auto start = Clock::now();
     for ([[maybe_unused]] auto round : state) {
         TestPlayer newcomer{.transport = loopback::to(gameServer.port()), .device = std::to_string(++player)};
@@ -115,6 +116,9 @@ void reportAgainAfter(benchmark::State& state, History history, const std::strin
     newcomer.play(0);
 
     int score = kLowestRivalScore;
+    // The history holds every round, as a file from an earlier build may; the first report folds the week's into its
+    // best, once, so it comes before the timing.
+    veteran.report(score);
     // Of the two equal scores, the one sent first leads.
     const auto reportBy = [&](TestPlayer& player, int rank) {
         const auto start = Clock::now();

@@ -313,9 +313,13 @@ private:
             const Reply reply = requestFilter_ ? requestFilter_(body, answer) : answer();
             asio::post(io_, [this, connection, reply] {
                 --underWay_;
-                connection->answer({.status = static_cast<unsigned>(reply.status),
-                                    .fields = {{"Content-Type", "text/plain"}},
-                                    .body = std::make_shared<const std::string>(reply.body)});
+                HttpAnswer sent{.status = static_cast<unsigned>(reply.status),
+                                .fields = {{"Content-Type", "text/plain"}},
+                                .body = std::make_shared<const std::string>(reply.body)};
+                if (sent.status == kBusy) {
+                    sent.fields.emplace_back("Retry-After", "1");
+                }
+                connection->answer(std::move(sent));
             });
         });
         // The workers have stopped as the server closes.

@@ -22,6 +22,11 @@ constexpr std::string_view kAdCategory = "housead";
 constexpr std::string_view kUpdateCategory = "update";
 constexpr std::string_view kRewardCategory = "cpievent";
 
+// The game's log categories are single words, 14 bytes at most, and its logs a few words, 29 bytes at most.
+constexpr std::size_t kMaxLogCategoryBytes = 32;
+constexpr std::size_t kMaxLogBytes = 256;
+constexpr std::int64_t kLogsKept = 50;
+
 Object ok(Object answer = {}) {
     answer["state"] = "ok";
     return answer;
@@ -102,9 +107,18 @@ Object getFlagRanks(const Object& param, const Visit& visit) {
     return ok({{"list", std::move(list)}});
 }
 
+// An account keeps its newest entries only, older ones going as new ones come.
 Object writeLog(const Object& param, const Visit& visit) {
-    visit.database.run("INSERT INTO logs VALUES (?, ?, ?, ?)", visit.account, visit.now, param["category"].getString(),
-                       param["log"].getString());
+    const std::string& category = param["category"].getString();
+    const std::string& log = param["log"].getString();
+    if (category.size() > kMaxLogCategoryBytes || log.size() > kMaxLogBytes) {
+        return refusal("log too long");
+    }
+    visit.database.run("INSERT INTO logs VALUES (?, ?, ?, ?)", visit.account, visit.now, category, log);
+    visit.database.run(
+        "DELETE FROM logs INDEXED BY logs_of_account WHERE account = ?1 AND rowid <= "
+        "(SELECT rowid FROM logs INDEXED BY logs_of_account WHERE account = ?1 ORDER BY rowid DESC LIMIT 1 OFFSET ?2)",
+        visit.account, kLogsKept);
     return ok();
 }
 

@@ -14,6 +14,8 @@ namespace {
 // The game sends two at most. The bound keeps one request from holding up everyone else.
 constexpr std::size_t kMaxCommands = 32;
 constexpr std::string_view kTokenSeparator = "||";
+// Each account keeps the device id it was made for. The game's is Base64 of at most 256 bytes: 344 characters.
+constexpr std::size_t kMaxDeviceBytes = 512;
 
 enum TokenField : std::uint8_t {
     Secret,
@@ -53,6 +55,9 @@ std::optional<Identity> readToken(std::string_view token) {
             return std::nullopt;
         }
         field = cut(token, kTokenSeparator);
+    }
+    if (fields[Device].size() > kMaxDeviceBytes) {
+        return std::nullopt;
     }
     return Identity{.secret = fields[Secret],
                     .device = fields[Device],

@@ -15,7 +15,7 @@ struct Request {
     std::vector<Command> commands;
 };
 
-// Gives nothing unless the whole body is well formed and was made with the server's key.
+// Gives nothing unless the whole body is well formed, within its bounds, and was made with the server's key.
 std::optional<Request> openRequest(std::string_view body);
 
 // The body that carries a reply to the game.

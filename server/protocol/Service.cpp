@@ -13,6 +13,13 @@ namespace {
 
 constexpr int kBadRequest = 400;
 constexpr int kServerError = 500;
+constexpr int kComeAgain = 503;
+
+// Each sign-up makes an account, which its player then fills, within bounds, with a log, results and the like. A game
+// signs up once, so this is far more than the players of one server need at a time, and it keeps what made-up sign-ups
+// can store in ten seconds to a few megabytes.
+constexpr std::int64_t kSignUpsAtOnce = 50;
+constexpr std::int64_t kSignUpsPerSecond = 5;
 
 Seconds systemTime() {
     return std::time(nullptr);
@@ -46,8 +53,19 @@ Reply Service::answer(std::string_view body, std::string_view pictureAddress) {
     try {
         const Seconds now = clock_();
         enterRivals(now);
+        const bool maySignUp = signUps_.left(now) > 0;
+        Login login;
         JsonBox::Object reply;
-        database_.transact([&] { reply = replyTo(*request, pictureAddress, now); });
+        database_.transact([&] {
+            login = Accounts(database_).logIn(request->identity, now, maySignUp);
+            if (login.outcome != Login::Outcome::Unknown) {
+                reply = replyTo(*request, login, pictureAddress, now);
+            }
+        });
+        if (login.outcome == Login::Outcome::Unknown) {
+            return {.status = kComeAgain, .body = "Too many new players at once; come again in a second.\n"};
+        }
+        signUps_.taken += login.outcome == Login::Outcome::NewAccount ? 1 : 0;
         return {.body = sealReply(std::move(reply))};
     } catch (const std::exception& error) {
         // In one write, as every line of the server's.
@@ -71,8 +89,19 @@ bool Service::close() {
     return database_.close();
 }
 
-JsonBox::Object Service::replyTo(const Request& request, std::string_view pictureAddress, Seconds now) {
-    const Login login = Accounts(database_).logIn(request.identity, now);
+std::int64_t Service::SignUps::left(Seconds now) {
+    if (counted && now > *counted) {
+        // Past that many seconds, all are back.
+        const Seconds elapsed = std::min(now - *counted, kSignUpsAtOnce);
+        taken = std::max<std::int64_t>(0, taken - elapsed * kSignUpsPerSecond);
+    }
+    // A clock set back counts on from its new time.
+    counted = now;
+    return kSignUpsAtOnce - taken;
+}
+
+JsonBox::Object Service::replyTo(const Request& request, const Login& login, std::string_view pictureAddress,
+                                 Seconds now) {
     if (login.outcome != Login::Outcome::Accepted) {
         return renewal(login, request.identity);
     }

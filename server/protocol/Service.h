@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -12,9 +13,11 @@
 
 namespace server {
 
+struct Login;
 struct Request;
 
 struct Reply {
+    // 503 asks the client to come again in a second.
     int status = 200;
     std::string body;
 };
@@ -60,7 +63,15 @@ public:
     bool close();
 
 private:
-    JsonBox::Object replyTo(const Request& request, std::string_view pictureAddress, Seconds now);
+    // The accounts made of late: each second lets that many more be made, up to a bound.
+    struct SignUps {
+        std::int64_t left(Seconds now);
+
+        std::int64_t taken = 0;
+        std::optional<Seconds> counted;
+    };
+
+    JsonBox::Object replyTo(const Request& request, const Login& login, std::string_view pictureAddress, Seconds now);
     void enterRivals(Seconds now);
 
     const Content content_;
@@ -70,6 +81,7 @@ private:
     std::mutex mutex_;
     Database database_;
     std::int64_t weekOfRivals_ = -1;
+    SignUps signUps_;
 };
 
 }  // namespace server

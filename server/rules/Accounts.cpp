@@ -40,11 +40,11 @@ std::string_view shownFlag(std::string_view flag) {
 
 }  // namespace
 
-Login Accounts::logIn(const Identity& identity, Seconds now) {
+Login Accounts::logIn(const Identity& identity, Seconds now, bool maySignUp) {
     Rows known = database_.query("SELECT id, created FROM accounts WHERE secret = ? AND device = ?", identity.secret,
                                  identity.device);
     if (!known.next()) {
-        return create(identity, now);
+        return maySignUp ? create(identity, now) : Login{.outcome = Login::Outcome::Unknown};
     }
     Login login{.account = known.integer(0), .secret = identity.secret, .created = known.text(1)};
     if (login.created == identity.created) {

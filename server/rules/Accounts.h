@@ -19,7 +19,8 @@ struct Identity {
 };
 
 struct Login {
-    enum class Outcome : std::uint8_t { Accepted, Stale, NewAccount };
+    // Unknown: no account has the identity, and none was made for it.
+    enum class Outcome : std::uint8_t { Accepted, Stale, NewAccount, Unknown };
 
     Outcome outcome = Outcome::Accepted;
     AccountId account = 0;
@@ -32,8 +33,8 @@ class Accounts final {
 public:
     explicit Accounts(Database& database) : database_(database) {}
 
-    // An identity whose secret and device do not belong together gets an account of its own.
-    Login logIn(const Identity& identity, Seconds now);
+    // An identity whose secret and device do not belong together gets an account of its own, if one may be made.
+    Login logIn(const Identity& identity, Seconds now, bool maySignUp = true);
 
     // The account of a sample rival, which nobody can log in to.
     AccountId rival(const std::string& nick, const std::string& flag);

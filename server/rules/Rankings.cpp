@@ -92,7 +92,26 @@ Rankings::Result Rankings::addResult(AccountId account, const Board& week, std::
                          week.game, week.period, score, playTime);
     Result result{.id = id, .board = week, .score = score, .playTime = playTime};
     updateStandings(account, result, true);
+    foldEarlierResults(account, result);
     return result;
+}
+
+// Only the result just added can be taken back, so of the others in its week only the best can lead a standing again.
+// The rest give it their time played and go: the player's results stay a few a week, however many rounds are played.
+void Rankings::foldEarlierResults(AccountId account, const Result& added) {
+    const std::int64_t best = database_.integer(
+        "SELECT id FROM results INDEXED BY results_by_week_score "
+        "WHERE account = ? AND game = ? AND week = ? AND id <> ? ORDER BY score DESC, id LIMIT 1",
+        account, added.board.game, added.board.period, added.id);
+    if (best == 0) {
+        return;
+    }
+    database_.run(
+        "UPDATE results SET seconds = seconds + (SELECT coalesce(sum(seconds), 0) FROM results "
+        "WHERE account = ?1 AND game = ?2 AND week = ?3 AND id NOT IN (?4, ?5)) WHERE id = ?5",
+        account, added.board.game, added.board.period, added.id, best);
+    database_.run("DELETE FROM results WHERE account = ? AND game = ? AND week = ? AND id NOT IN (?, ?)", account,
+                  added.board.game, added.board.period, added.id, best);
 }
 
 void Rankings::removeResult(AccountId account, const Result& result) {

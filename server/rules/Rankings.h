@@ -69,6 +69,7 @@ private:
 
     std::optional<Result> findResult(std::int64_t id);
     Result addResult(AccountId account, const Board& week, std::int64_t score, Seconds playTime);
+    void foldEarlierResults(AccountId account, const Result& added);
     void removeResult(AccountId account, const Result& result);
     void updateStandings(AccountId account, const Result& result, bool added);
 

@@ -425,7 +425,7 @@ void Database::createTables() {
     if (integer("PRAGMA user_version") != kSchemaVersion) {
         throw std::runtime_error("it was not made by this version of the server");
     }
-    runScript(kIndexes);
+    runScript(kAdditions);
 }
 
 bool Database::holdsUnsavedChanges() const {

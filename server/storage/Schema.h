@@ -24,7 +24,9 @@ CREATE TABLE rounds (
     started INTEGER NOT NULL,
     result INTEGER NOT NULL DEFAULT 0);
 
--- One row per reported round. Ids only ever grow, so they tell which of two equal scores came first.
+-- The reported rounds that a standing may still come back to: each player's last, and the best of each week, which also
+-- holds the time played in the week's other rounds. Ids only ever grow, so they tell which of two equal scores came
+-- first.
 CREATE TABLE results (
     id INTEGER PRIMARY KEY AUTOINCREMENT,
     account INTEGER NOT NULL,
@@ -86,6 +88,7 @@ CREATE TABLE gifts (
     redeemed INTEGER NOT NULL,
     PRIMARY KEY (account, code)) WITHOUT ROWID;
 
+-- What the game reports of purchases and the like: each account's newest entries.
 CREATE TABLE logs (
     account INTEGER NOT NULL,
     written INTEGER NOT NULL,
@@ -93,12 +96,18 @@ CREATE TABLE logs (
     log TEXT NOT NULL);
 )sql";
 
-// Indexes that a file made by an earlier build may lack. Each open adds any that is missing.
-inline constexpr const char* kIndexes = R"sql(
+// Indexes and triggers that a file made by an earlier build may lack. Each open adds any that is missing.
+inline constexpr const char* kAdditions = R"sql(
 -- Each player's results from the best down, for when a best is taken back.
 CREATE INDEX IF NOT EXISTS results_by_score ON results (account, game, score DESC);
 -- The same within each week, so that a weekly best taken back costs no more than an all-time one.
 CREATE INDEX IF NOT EXISTS results_by_week_score ON results (account, game, week, score DESC);
+-- Each player's log in the order it was written, so that its oldest entries are found at once.
+CREATE INDEX IF NOT EXISTS logs_of_account ON logs (account);
+-- A country that no player holds any longer goes, so that changes of flag leave nothing behind.
+CREATE TRIGGER IF NOT EXISTS country_emptied AFTER UPDATE OF players ON countries WHEN new.players = 0 BEGIN
+    DELETE FROM countries WHERE game = new.game AND period = new.period AND flag = new.flag;
+END;
 )sql";
 
 }  // namespace server

@@ -96,7 +96,8 @@ void fuzz::run(std::string_view input) {
     server::Service service({.content = kContent, .clock = [&] { return now; }, .commandFilter = checkAnswer});
     const auto send = [&](const std::string& body) {
         const server::Reply reply = service.answer(body);
-        EXPECT_TRUE(reply.status == 200 || reply.status == 400) << reply.status;
+        // 503 tells of more sign-ups at once than the server takes.
+        EXPECT_TRUE(reply.status == 200 || reply.status == 400 || reply.status == 503) << reply.status;
         return reply;
     };
     TestPlayer ann{.transport = send};

@@ -321,11 +321,28 @@ TEST(ServerHttp, TellsRequestsBeyondWhatMayWaitToComeAgainAtOnce) {
     }
 }
 
+TEST(ServerHttp, TellsNewPlayersBeyondWhatItTakesAtOnceToComeAgain) {
+    const GameServer gameServer({.service = {.clock = [] { return server::Seconds{1'704'067'200}; }}});
+    const std::string signUp = TestPlayer().body(TestPlayer::batch({}));
+    const std::string request =
+        loopback::kBatchHead + "Content-Length: " + std::to_string(signUp.size()) + "\r\n\r\n" + signUp;
+    std::string answer;
+    for (int newcomer = 0; newcomer <= 50 && !answer.starts_with("HTTP/1.1 503"); ++newcomer) {
+        const int socket = loopback::connectTo(gameServer.port());
+        ::send(socket, request.data(), request.size(), MSG_NOSIGNAL);
+        answer = readToEnd(socket);
+        ::close(socket);
+    }
+    EXPECT_TRUE(answer.starts_with("HTTP/1.1 503")) << answer.substr(0, 40);
+    EXPECT_THAT(answer, testing::HasSubstr("\r\nRetry-After: 1\r\n"));
+}
+
 // What requests hold is given back as each ends: far more than the bound passes through, and the server answers as
 // before.
 TEST(ServerHttp, AnswersAsBeforeAfterFarMoreBytesThanItMayHoldAtOnce) {
     const GameServer gameServer({});
     TestPlayer player{loopback::to(gameServer.port(), std::chrono::seconds(5))};
+    player.ask("timestamp");
     const std::string large = player.body(TestPlayer::batch({{"writelog", {{"padding", std::string(40000, 'x')}}}}));
     for (int request = 0; request < 400; ++request) {
         ASSERT_EQ(loopback::post(gameServer.port(), large, std::chrono::seconds(5)).status, 200) << request;

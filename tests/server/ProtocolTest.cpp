@@ -45,6 +45,63 @@ TEST_F(ServerProtocol, LetsNobodyInWithAMadeUpIdOrFromAnotherDevice) {
     }
 }
 
+TEST_F(ServerProtocol, SignsUpADeviceIdOfUpTo512BytesAndRefusesALongerOne) {
+    ann_.device = std::string(512, 'd');
+    EXPECT_EQ(rowsOf(ann_.play(100)), "1 *Ann 100");
+    bob_.device = std::string(513, 'd');
+    EXPECT_EQ(service_->answer(bob_.body(TestPlayer::batch({}))).status, 400);
+}
+
+// Each makes an account, so only so many come at once, and so many more each second.
+TEST_F(ServerProtocol, TakesFiftyNewPlayersAtOnceAndThenFiveASecond) {
+    ann_.ask("timestamp");
+    const TestPlayer newcomer = player("New");
+    const auto signUps = [&] {
+        int made = 0;
+        while (made <= 100 && service_->answer(newcomer.body(TestPlayer::batch({}))).status == 200) {
+            ++made;
+        }
+        return made;
+    };
+    EXPECT_EQ(signUps(), 49);
+    EXPECT_EQ(service_->answer(newcomer.body(TestPlayer::batch({}))).status, 503);
+    EXPECT_EQ(ann_.ask("timestamp")["state"], "ok");
+    struct Case {
+        server::Seconds later;
+        int signUps;
+    };
+    for (const Case& c : {Case{1, 5}, Case{3, 15}, Case{60, 50}, Case{-server::kHour, 0}, Case{1, 5}}) {
+        now_ += c.later;
+        EXPECT_EQ(signUps(), c.signUps) << c.later;
+    }
+}
+
+// On a file from before the index that finds the oldest entries, which gains it as it opens.
+TEST_F(ServerProtocol, KeepsEachPlayersNewestLogsWithinTheirBounds) {
+    const ScratchFolder folder;
+    server::Database(folder / "db").run("DROP INDEX logs_of_account");
+    start({.database = folder / "db"});
+    struct Case {
+        std::size_t category, log;
+        const char* state;
+    };
+    for (const Case& c : {Case{32, 256, "ok"}, Case{33, 0, "error"}, Case{0, 257, "error"}}) {
+        const Object entry{{"category", std::string(c.category, 'c')}, {"log", std::string(c.log, 'l')}};
+        EXPECT_EQ(bob_.ask("writelog", entry)["state"], c.state) << c.category << " " << c.log;
+    }
+    for (int entry = 1; entry <= 60; ++entry) {
+        EXPECT_EQ(ann_.ask("writelog", {{"category", "buyheart"}, {"log", std::to_string(entry)}})["state"], "ok");
+    }
+    service_.reset();
+    server::Database database(folder / "db");
+    server::Rows logs = database.query(
+        "SELECT group_concat(summary, ', ') FROM ("
+        "  SELECT nick || ' ' || count(*) || ' from ' || min(CAST(log AS INTEGER)) AS summary"
+        "  FROM logs JOIN accounts ON accounts.id = account GROUP BY account ORDER BY nick)");
+    ASSERT_TRUE(logs.next());
+    EXPECT_EQ(logs.text(0), "Ann 50 from 11, Bob 1 from 0");
+}
+
 TEST_F(ServerProtocol, AnswersEachCommandOfABatchInTheOrderOfItsNumber) {
     std::vector<server::Command> commands(11, {"timestamp"});
     commands[1] = {"selfdestruct"};

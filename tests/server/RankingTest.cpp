@@ -126,6 +126,22 @@ TEST_F(ServerRanking, AddsUpCountriesAndLetsNameAndFlagFollowTheToken) {
     EXPECT_EQ(countries(), "kr 2147483647/3");
 }
 
+// On a file from before the trigger that does it, which gains it as it opens.
+TEST_F(ServerRanking, ForgetsACountryOnceNoPlayersStandingIsInIt) {
+    const ScratchFolder folder;
+    server::Database(folder / "db").run("DROP TRIGGER country_emptied");
+    start({.database = folder / "db"});
+    ann_.play(300);
+    bob_.play(200);
+    for (const char* flag : {"aa", "ab", "ac", "kr"}) {
+        ann_.flag = flag;
+        ann_.ask("timestamp");
+    }
+    EXPECT_EQ(countries(), "kr 500/2");
+    service_.reset();
+    EXPECT_EQ(server::Database(folder / "db").integer("SELECT count(*) FROM countries"), 2);
+}
+
 TEST_F(ServerRanking, CutsAnEndlessNameBetweenCharacters) {
     ann_.nick = std::string(95, 'a') + "한글";
     EXPECT_EQ(firstRow(ann_.play(1))["nick"], std::string(95, 'a'));
@@ -167,7 +183,8 @@ std::string kept(server::Database& database) {
 }
 
 // Rounds, retries with other scores and retries after the week has turned, among a few players and games, on a
-// file from before the indexes of scores, which gains them as it opens.
+// file from before the indexes of scores, which gains them as it opens. Of each week's results, the last round's and
+// the best are all that is kept.
 TEST_F(ServerRanking, KeepsTheStandingsThatAFullRecountGives) {
     const ScratchFolder folder;
     {
@@ -197,6 +214,10 @@ TEST_F(ServerRanking, KeepsTheStandingsThatAFullRecountGives) {
     service_.reset();
     server::Database database(folder / "db");
     EXPECT_EQ(kept(database), recounted(database));
+    EXPECT_EQ(
+        database.integer("SELECT max(results) FROM (SELECT count(*) AS results FROM results GROUP BY account, game, "
+                         "week)"),
+        2);
     EXPECT_EQ(database.integer("SELECT count(*) FROM sqlite_schema WHERE name IN ('results_by_score', "
                                "'results_by_week_score')"),
               2);
