@@ -348,8 +348,11 @@ TEST(ServerHttp, EndsTheConnectionOfAClientThatKeepsSendingAfterItsAnswer) {
         // The server's end of the answer comes first; the connection has ended when it is reset.
         bool answered = false;
         bool ended = false;
+        std::size_t sent = 0;
         while (!ended && std::chrono::steady_clock::now() - start < std::chrono::seconds(20)) {
-            ended = ::send(socket, block.data(), block.size(), MSG_NOSIGNAL) < 0 && errno != EAGAIN;
+            const ssize_t taken = ::send(socket, block.data(), block.size(), MSG_NOSIGNAL);
+            sent += static_cast<std::size_t>(std::max<ssize_t>(taken, 0));
+            ended = taken < 0 && errno != EAGAIN;
             pollfd waiting{.fd = socket, .events = answered ? short{0} : short{POLLIN}, .revents = 0};
             if (!ended && ::poll(&waiting, 1, 10) == 1) {
                 const ssize_t count = answered ? -1 : ::read(socket, chunk.data(), chunk.size());
@@ -362,7 +365,43 @@ TEST(ServerHttp, EndsTheConnectionOfAClientThatKeepsSendingAfterItsAnswer) {
         EXPECT_TRUE(answer.starts_with("HTTP/1.1 404") || answer.starts_with("HTTP/1.1 413")) << answer;
         EXPECT_TRUE(ended);
         EXPECT_LT(std::chrono::steady_clock::now() - start, server::Connection::kLinger + std::chrono::seconds(3));
+        // What the server reads before it resets the connection, with what the buffers on the way hold, is far less
+        // than such a client sends in that time.
+        EXPECT_LT(sent, 8 * server::Connection::kMostReadAfter);
     }
+}
+
+// Clients refused at once go on sending, a little at a time: more of them than the server holds at once. A player is
+// answered all the same, and each of them is let go soon after its refusal.
+TEST(ServerHttp, LetsGoOfRefusedClientsThatKeepSendingSlowlyAndAnswersAPlayerMeanwhile) {
+    const GameServer gameServer({});
+    constexpr int kClients = 1100;
+    const std::string tooLarge = loopback::kBatchHead + "Content-Length: 1000000000\r\n\r\n";
+    const std::string malformed = "garbage\r\n";
+    std::vector<int> clients;
+    for (int client = 0; client < kClients; ++client) {
+        clients.push_back(loopback::connectTo(gameServer.port()));
+        const std::string& request = client % 2 == 0 ? tooLarge : malformed;
+        ::send(clients.back(), request.data(), request.size(), MSG_NOSIGNAL);
+    }
+    const auto start = std::chrono::steady_clock::now();
+    TestPlayer player{loopback::to(gameServer.port(), std::chrono::seconds(5))};
+    EXPECT_EQ(player.ask("timestamp")["state"], "ok");
+
+    // A byte each, every tenth of a second, far less than the server reads after a refusal; a send fails once the
+    // server has let the connection go.
+    std::vector<bool> ended(clients.size());
+    for (auto sending = start; std::ranges::count(ended, false) > 0 &&
+                               sending - start < server::Connection::kLinger + std::chrono::seconds(3);
+         sending = std::chrono::steady_clock::now()) {
+        for (std::size_t client = 0; client < clients.size(); ++client) {
+            ended[client] =
+                ended[client] || (::send(clients[client], "x", 1, MSG_NOSIGNAL | MSG_DONTWAIT) < 0 && errno != EAGAIN);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    EXPECT_EQ(std::ranges::count(ended, false), 0);
+    std::ranges::for_each(clients, ::close);
 }
 
 // Beyond the connections that it may hold, the server lets go of those that have sent nothing, the longest idle
