@@ -1,3 +1,4 @@
+#include <fstream>
 #include <future>
 #include <optional>
 #include <sstream>
@@ -213,13 +214,24 @@ int askWithoutReading(int port) {
     return socket;
 }
 
+// The memory that this process holds now.
+std::size_t residentBytes() {
+    std::ifstream statm("/proc/self/statm");
+    std::size_t pages = 0;
+    std::size_t resident = 0;
+    statm >> pages >> resident;
+    return resident * static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+}
+
 // Far more clients than there are workers ask for a picture larger than the buffers on its way and read none of it.
-// Players are answered at once all the same, and those clients are let go once they have read nothing for long.
+// Players are answered at once all the same, all the answers send one copy of the file, and those clients are let go
+// once they have read nothing for long.
 TEST(ServerHttp, AnswersPlayersWhileClientsLeaveALargePictureUnreadAndLetsThoseGo) {
     const ScratchFolder folder;
     const std::string picture(8 << 20, 'p');
     ASSERT_TRUE(io::replaceFile(folder / "ad.png", picture));
     const GameServer gameServer(servingAd(folder));
+    const std::size_t before = residentBytes();
     std::vector<int> readers;
     for (int reader = 0; reader < 64; ++reader) {
         readers.push_back(askWithoutReading(gameServer.port()));
@@ -229,6 +241,8 @@ TEST(ServerHttp, AnswersPlayersWhileClientsLeaveALargePictureUnreadAndLetsThoseG
         pollfd answering{.fd = reader, .events = POLLIN, .revents = 0};
         ASSERT_EQ(::poll(&answering, 1, 10000), 1);
     }
+    // Far less than a copy for each of them.
+    EXPECT_LT(residentBytes() - before, readers.size() / 4 * picture.size());
     const auto start = std::chrono::steady_clock::now();
     TestPlayer player{loopback::to(gameServer.port(), std::chrono::seconds(5))};
     for (int request = 0; request < 20; ++request) {
