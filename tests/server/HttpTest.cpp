@@ -282,6 +282,33 @@ TEST(ServerHttp, WritesTheWholeAnswerToASteadySlowReader) {
     EXPECT_EQ(answer.size() - answer.find("\r\n\r\n") - 4, picture.size());
 }
 
+// A client that reads a picture far larger than the buffers on its way, slowly for longer than the server's patience,
+// gets all of it: the server is still writing it when that time is up.
+TEST(ServerHttp, WritesTheWholeAnswerToAClientThatReadsSlowlyWhileItIsWritten) {
+    const ScratchFolder folder;
+    std::string picture(16 << 20, 'p');
+    picture.replace(picture.size() - 3, 3, "end");
+    ASSERT_TRUE(io::replaceFile(folder / "ad.png", picture));
+    const GameServer gameServer(servingAd(folder));
+    const int reader = askWithoutReading(gameServer.port());
+    const auto start = std::chrono::steady_clock::now();
+    // Some 200 kB a second, a few MB in all, then the rest at once.
+    std::string answer;
+    std::array<char, 4096> chunk{};
+    while (std::chrono::steady_clock::now() - start < server::Connection::kPatience + std::chrono::seconds(1)) {
+        const ssize_t count = ::read(reader, chunk.data(), chunk.size());
+        if (count <= 0) {
+            break;
+        }
+        answer.append(chunk.data(), static_cast<std::size_t>(count));
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    answer += readToEnd(reader);
+    ::close(reader);
+    EXPECT_EQ(answer.size() - answer.find("\r\n\r\n") - 4, picture.size());
+    EXPECT_TRUE(answer.ends_with("end"));
+}
+
 // While every worker is held, the largest requests come in far beyond what may wait: those beyond it are told at once
 // to come again, and those that waited are answered once the workers are free.
 TEST(ServerHttp, TellsRequestsBeyondWhatMayWaitToComeAgainAtOnce) {
