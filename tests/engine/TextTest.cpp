@@ -101,7 +101,9 @@ TEST_F(Fonts, DrawEachLetterThatTheSystemFontLacksWithAFontThatHasIt) {
 // Each pair is one letter of the system font and one like it of another, on one line.
 TEST_F(Fonts, SetLettersOfOtherFontsOnTheSameBaselineAndAtTheSameSize) {
     for (const float size : {9.0F, 12.0F, 18.0F}) {
-        for (const auto& [own, other] : {std::pair{"H", "Ł"}, std::pair{"o", "ő"}, std::pair{"張", "张"}}) {
+        // Also those of fonts that have one script alone: Hebrew, Arabic and Thai.
+        for (const auto& [own, other] : {std::pair{"H", "Ł"}, std::pair{"o", "ő"}, std::pair{"張", "张"},
+                                         std::pair{"o", "ס"}, std::pair{"H", "ط"}, std::pair{"o", "ก"}}) {
             SCOPED_TRACE(std::string(own) + other + " at " + std::to_string(size));
             const Image image = drawn(std::string(own) + other, {.size = size});
             const int seam = drawn(own, {.size = size}).width;
