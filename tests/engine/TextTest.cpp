@@ -1,3 +1,5 @@
+#include <cstdlib>
+#include <limits>
 #include <optional>
 
 #include "backend/FontChain.h"
@@ -56,6 +58,32 @@ std::optional<Ink> inkOf(const Image& image, int left = 0, int right = Image::kM
         }
     }
     return ink;
+}
+
+struct Place {
+    int x;
+    int y;
+};
+
+// Where a picture lies within a larger one: the place where their coverage differs least.
+Place placeOf(const Image& part, const Image& whole) {
+    Place best{.x = -1, .y = -1};
+    long least = std::numeric_limits<long>::max();
+    for (int y = 0; y + part.height <= whole.height; ++y) {
+        for (int x = 0; x + part.width <= whole.width; ++x) {
+            long difference = 0;
+            for (int row = 0; row < part.height && difference < least; ++row) {
+                for (int column = 0; column < part.width; ++column) {
+                    difference += std::abs(whole.at(x + column, y + row).a - part.at(column, row).a);
+                }
+            }
+            if (difference < least) {
+                least = difference;
+                best = {.x = x, .y = y};
+            }
+        }
+    }
+    return best;
 }
 
 // The system font with the others, and alone.
@@ -135,8 +163,9 @@ TEST_F(Fonts, KeepTheLineInTheMiddleOfLettersThatReachBeyondIt) {
     }
 }
 
-TEST_F(Fonts, WrapTextOfSeveralFontsWithinItsBox) {
+TEST_F(Fonts, WrapTextOfSeveralFontsWithinItsBoxAlignedAsAsked) {
     for (const TextAlign align : {TextAlign::Left, TextAlign::Centre}) {
+        SCOPED_TRACE(align == TextAlign::Left ? "left" : "centred");
         const TextStyle style{.size = 12, .box = {100, 0}, .align = align};
         const Image image = drawn("Åsa Öberg, Štefan Čapek, João Conceição", style);
         const Image line = drawn("Åsa Öberg,", {.size = 12});
@@ -145,6 +174,7 @@ TEST_F(Fonts, WrapTextOfSeveralFontsWithinItsBox) {
         const std::optional<Ink> firstLine = inkOf(image, 0, 200);
         ASSERT_TRUE(firstLine);
         EXPECT_LE(firstLine->top, line.height);
+        EXPECT_NEAR(placeOf(line, image).x, align == TextAlign::Left ? 0 : (image.width - line.width) / 2, 1);
     }
 }
 
