@@ -178,6 +178,19 @@ TEST_F(Fonts, WrapTextOfSeveralFontsWithinItsBoxAlignedAsAsked) {
     }
 }
 
+// A Hebrew word is written from right to left: its first letter stands rightmost.
+TEST_F(Fonts, DrawTheLettersOfAHebrewWordFromRightToLeft) {
+    const std::vector<std::string> letters{"ש", "ל", "ג"};
+    const Image word = drawn(letters[0] + letters[1] + letters[2]);
+    std::vector<int> places;
+    for (const std::string& letter : letters) {
+        places.push_back(placeOf(drawn(letter), word).x);
+    }
+    EXPECT_GT(places[0], places[1]);
+    EXPECT_GT(places[1], places[2]);
+    EXPECT_GE(places[2], 0);
+}
+
 // Fonts of which the first has Latin letters and spaces, the second those, marks and Hebrew, and the third Hebrew
 // alone.
 TEST(TextRuns, GoToTheFirstFontWithAllOfACharacterAndKeepARightToLeftNameWhole) {
