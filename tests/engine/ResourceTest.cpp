@@ -323,4 +323,24 @@ TEST_F(Defaults, ReportAFailedWriteAndMakeUpForItLater) {
     EXPECT_TRUE(UserDefaults().flag("seen"));
 }
 
+// Asked to, as the player asks at quit, the settings are written again with nothing else changed.
+TEST_F(Defaults, WriteAgainWhenAskedWhatAFullDiskRefused) {
+    UserDefaults defaults;
+    defaults.setText("nick", "Ann");
+    {
+        const FullDisk disk(0);
+        defaults.setText("nick", "Bo");
+        EXPECT_FALSE(defaults.saveAgain());
+        EXPECT_FALSE(defaults.isSaved());
+        EXPECT_TRUE(defaults.whyUnsaved());
+    }
+    EXPECT_EQ(UserDefaults().text("nick"), "Ann");
+    EXPECT_THAT(takeErrors(), ElementsAre("file failure: " + writableFolder() + "defaults.json: File too large"));
+
+    EXPECT_TRUE(defaults.saveAgain());
+    EXPECT_TRUE(defaults.isSaved());
+    EXPECT_FALSE(defaults.whyUnsaved());
+    EXPECT_EQ(UserDefaults().text("nick"), "Bo");
+}
+
 }  // namespace

@@ -1,3 +1,5 @@
+#include <cstdlib>
+#include <limits>
 #include <optional>
 
 #include "backend/FontChain.h"
@@ -58,6 +60,32 @@ std::optional<Ink> inkOf(const Image& image, int left = 0, int right = Image::kM
     return ink;
 }
 
+struct Place {
+    int x;
+    int y;
+};
+
+// Where a picture lies within a larger one: the place where their coverage differs least.
+Place placeOf(const Image& part, const Image& whole) {
+    Place best{.x = -1, .y = -1};
+    long least = std::numeric_limits<long>::max();
+    for (int y = 0; y + part.height <= whole.height; ++y) {
+        for (int x = 0; x + part.width <= whole.width; ++x) {
+            long difference = 0;
+            for (int row = 0; row < part.height && difference < least; ++row) {
+                for (int column = 0; column < part.width; ++column) {
+                    difference += std::abs(whole.at(x + column, y + row).a - part.at(column, row).a);
+                }
+            }
+            if (difference < least) {
+                least = difference;
+                best = {.x = x, .y = y};
+            }
+        }
+    }
+    return best;
+}
+
 // The system font with the others, and alone.
 class Fonts : public Text {
 protected:
@@ -101,7 +129,9 @@ TEST_F(Fonts, DrawEachLetterThatTheSystemFontLacksWithAFontThatHasIt) {
 // Each pair is one letter of the system font and one like it of another, on one line.
 TEST_F(Fonts, SetLettersOfOtherFontsOnTheSameBaselineAndAtTheSameSize) {
     for (const float size : {9.0F, 12.0F, 18.0F}) {
-        for (const auto& [own, other] : {std::pair{"H", "Ł"}, std::pair{"o", "ő"}, std::pair{"張", "张"}}) {
+        // Also those of fonts that have one script alone: Hebrew, Arabic and Thai.
+        for (const auto& [own, other] : {std::pair{"H", "Ł"}, std::pair{"o", "ő"}, std::pair{"張", "张"},
+                                         std::pair{"o", "ס"}, std::pair{"H", "ط"}, std::pair{"o", "ก"}}) {
             SCOPED_TRACE(std::string(own) + other + " at " + std::to_string(size));
             const Image image = drawn(std::string(own) + other, {.size = size});
             const int seam = drawn(own, {.size = size}).width;
@@ -133,8 +163,9 @@ TEST_F(Fonts, KeepTheLineInTheMiddleOfLettersThatReachBeyondIt) {
     }
 }
 
-TEST_F(Fonts, WrapTextOfSeveralFontsWithinItsBox) {
+TEST_F(Fonts, WrapTextOfSeveralFontsWithinItsBoxAlignedAsAsked) {
     for (const TextAlign align : {TextAlign::Left, TextAlign::Centre}) {
+        SCOPED_TRACE(align == TextAlign::Left ? "left" : "centred");
         const TextStyle style{.size = 12, .box = {100, 0}, .align = align};
         const Image image = drawn("Åsa Öberg, Štefan Čapek, João Conceição", style);
         const Image line = drawn("Åsa Öberg,", {.size = 12});
@@ -143,7 +174,21 @@ TEST_F(Fonts, WrapTextOfSeveralFontsWithinItsBox) {
         const std::optional<Ink> firstLine = inkOf(image, 0, 200);
         ASSERT_TRUE(firstLine);
         EXPECT_LE(firstLine->top, line.height);
+        EXPECT_NEAR(placeOf(line, image).x, align == TextAlign::Left ? 0 : (image.width - line.width) / 2, 1);
     }
+}
+
+// A Hebrew word is written from right to left: its first letter stands rightmost.
+TEST_F(Fonts, DrawTheLettersOfAHebrewWordFromRightToLeft) {
+    const std::vector<std::string> letters{"ש", "ל", "ג"};
+    const Image word = drawn(letters[0] + letters[1] + letters[2]);
+    std::vector<int> places;
+    for (const std::string& letter : letters) {
+        places.push_back(placeOf(drawn(letter), word).x);
+    }
+    EXPECT_GT(places[0], places[1]);
+    EXPECT_GT(places[1], places[2]);
+    EXPECT_GE(places[2], 0);
 }
 
 // Fonts of which the first has Latin letters and spaces, the second those, marks and Hebrew, and the third Hebrew

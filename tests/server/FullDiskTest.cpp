@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <filesystem>
 #include <iostream>
 #include <sstream>
@@ -191,6 +192,65 @@ TEST_F(DatabaseOnAFullDisk, LosesNothingWhenACopyBackDoesNotFit) {
     database.reset();
     EXPECT_THAT(said_.take(), ElementsAre(toMemory(file_), back(file_)));
     EXPECT_EQ(nicksIn(file_), "Ann Big Bob");
+}
+
+// Counts the bytes that SQLite writes to its files in this process while it lives.
+class WrittenBytes final {
+public:
+    WrittenBytes() {
+        count_ = 0;
+        set("write", reinterpret_cast<sqlite3_syscall_ptr>(+[](int file, const void* bytes, size_t size) {
+                return counted(::write(file, bytes, size));
+            }));
+        set("pwrite", reinterpret_cast<sqlite3_syscall_ptr>(+[](int file, const void* bytes, size_t size, off_t at) {
+                return counted(::pwrite(file, bytes, size, at));
+            }));
+        set("pwrite64",
+            reinterpret_cast<sqlite3_syscall_ptr>(+[](int file, const void* bytes, size_t size, off64_t at) {
+                return counted(::pwrite64(file, bytes, size, at));
+            }));
+    }
+    WrittenBytes(const WrittenBytes&) = delete;
+    WrittenBytes& operator=(const WrittenBytes&) = delete;
+    ~WrittenBytes() { system()->xSetSystemCall(system(), nullptr, nullptr); }
+
+    static std::size_t count() { return count_; }
+
+private:
+    static sqlite3_vfs* system() { return sqlite3_vfs_find("unix"); }
+    static void set(const char* name, sqlite3_syscall_ptr call) { system()->xSetSystemCall(system(), name, call); }
+
+    static ssize_t counted(ssize_t written) {
+        count_ += static_cast<std::size_t>(std::max<ssize_t>(written, 0));
+        return written;
+    }
+
+    static inline std::size_t count_ = 0;
+};
+
+// A copy back that does not fit writes as much as the disk takes, so another is tried only a while later, however
+// many changes come meanwhile.
+TEST_F(DatabaseOnAFullDisk, TriesACopyBackThatDoesNotFitOnlyNowAndThen) {
+    constexpr rlim_t kRoom = 256 * 1024;
+    const std::string bulk(4 * kRoom, 'x');
+    auto database = std::make_unique<server::Database>(file_, true);
+    add(*database, "Ann");
+    std::string expected = "Ann Big";
+    {
+        const FullDisk disk(kRoom);
+        database->transact([&] { database->run("INSERT INTO accounts (nick, device) VALUES ('Big', ?)", bulk); });
+        const WrittenBytes written;
+        for (int change = 0; change < 20; ++change) {
+            const std::string nick = "P" + std::to_string(change);
+            add(*database, nick);
+            expected += " " + nick;
+        }
+        // What one copy back writes, not one for each change.
+        EXPECT_LT(WrittenBytes::count(), 2 * kRoom);
+    }
+    database.reset();
+    EXPECT_THAT(said_.take(), ElementsAre(toMemory(file_), back(file_)));
+    EXPECT_EQ(nicksIn(file_), expected);
 }
 
 TEST_F(DatabaseOnAFullDisk, SaysSoAtTheStart) {

@@ -1,3 +1,4 @@
+#include <fstream>
 #include <future>
 #include <optional>
 #include <sstream>
@@ -213,13 +214,24 @@ int askWithoutReading(int port) {
     return socket;
 }
 
+// The memory that this process holds now.
+std::size_t residentBytes() {
+    std::ifstream statm("/proc/self/statm");
+    std::size_t pages = 0;
+    std::size_t resident = 0;
+    statm >> pages >> resident;
+    return resident * static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+}
+
 // Far more clients than there are workers ask for a picture larger than the buffers on its way and read none of it.
-// Players are answered at once all the same, and those clients are let go once they have read nothing for long.
+// Players are answered at once all the same, all the answers send one copy of the file, and those clients are let go
+// once they have read nothing for long.
 TEST(ServerHttp, AnswersPlayersWhileClientsLeaveALargePictureUnreadAndLetsThoseGo) {
     const ScratchFolder folder;
     const std::string picture(8 << 20, 'p');
     ASSERT_TRUE(io::replaceFile(folder / "ad.png", picture));
     const GameServer gameServer(servingAd(folder));
+    const std::size_t before = residentBytes();
     std::vector<int> readers;
     for (int reader = 0; reader < 64; ++reader) {
         readers.push_back(askWithoutReading(gameServer.port()));
@@ -229,6 +241,8 @@ TEST(ServerHttp, AnswersPlayersWhileClientsLeaveALargePictureUnreadAndLetsThoseG
         pollfd answering{.fd = reader, .events = POLLIN, .revents = 0};
         ASSERT_EQ(::poll(&answering, 1, 10000), 1);
     }
+    // Far less than a copy for each of them.
+    EXPECT_LT(residentBytes() - before, readers.size() / 4 * picture.size());
     const auto start = std::chrono::steady_clock::now();
     TestPlayer player{loopback::to(gameServer.port(), std::chrono::seconds(5))};
     for (int request = 0; request < 20; ++request) {
@@ -266,6 +280,33 @@ TEST(ServerHttp, WritesTheWholeAnswerToASteadySlowReader) {
     ::close(reader);
     EXPECT_GT(std::chrono::steady_clock::now() - start, server::Connection::kPatience);
     EXPECT_EQ(answer.size() - answer.find("\r\n\r\n") - 4, picture.size());
+}
+
+// A client that reads a picture far larger than the buffers on its way, slowly for longer than the server's patience,
+// gets all of it: the server is still writing it when that time is up.
+TEST(ServerHttp, WritesTheWholeAnswerToAClientThatReadsSlowlyWhileItIsWritten) {
+    const ScratchFolder folder;
+    std::string picture(16 << 20, 'p');
+    picture.replace(picture.size() - 3, 3, "end");
+    ASSERT_TRUE(io::replaceFile(folder / "ad.png", picture));
+    const GameServer gameServer(servingAd(folder));
+    const int reader = askWithoutReading(gameServer.port());
+    const auto start = std::chrono::steady_clock::now();
+    // Some 200 kB a second, a few MB in all, then the rest at once.
+    std::string answer;
+    std::array<char, 4096> chunk{};
+    while (std::chrono::steady_clock::now() - start < server::Connection::kPatience + std::chrono::seconds(1)) {
+        const ssize_t count = ::read(reader, chunk.data(), chunk.size());
+        if (count <= 0) {
+            break;
+        }
+        answer.append(chunk.data(), static_cast<std::size_t>(count));
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    answer += readToEnd(reader);
+    ::close(reader);
+    EXPECT_EQ(answer.size() - answer.find("\r\n\r\n") - 4, picture.size());
+    EXPECT_TRUE(answer.ends_with("end"));
 }
 
 // While every worker is held, the largest requests come in far beyond what may wait: those beyond it are told at once
@@ -365,8 +406,11 @@ TEST(ServerHttp, EndsTheConnectionOfAClientThatKeepsSendingAfterItsAnswer) {
         // The server's end of the answer comes first; the connection has ended when it is reset.
         bool answered = false;
         bool ended = false;
+        std::size_t sent = 0;
         while (!ended && std::chrono::steady_clock::now() - start < std::chrono::seconds(20)) {
-            ended = ::send(socket, block.data(), block.size(), MSG_NOSIGNAL) < 0 && errno != EAGAIN;
+            const ssize_t taken = ::send(socket, block.data(), block.size(), MSG_NOSIGNAL);
+            sent += static_cast<std::size_t>(std::max<ssize_t>(taken, 0));
+            ended = taken < 0 && errno != EAGAIN;
             pollfd waiting{.fd = socket, .events = answered ? short{0} : short{POLLIN}, .revents = 0};
             if (!ended && ::poll(&waiting, 1, 10) == 1) {
                 const ssize_t count = answered ? -1 : ::read(socket, chunk.data(), chunk.size());
@@ -379,7 +423,43 @@ TEST(ServerHttp, EndsTheConnectionOfAClientThatKeepsSendingAfterItsAnswer) {
         EXPECT_TRUE(answer.starts_with("HTTP/1.1 404") || answer.starts_with("HTTP/1.1 413")) << answer;
         EXPECT_TRUE(ended);
         EXPECT_LT(std::chrono::steady_clock::now() - start, server::Connection::kLinger + std::chrono::seconds(3));
+        // What the server reads before it resets the connection, with what the buffers on the way hold, is far less
+        // than such a client sends in that time.
+        EXPECT_LT(sent, 8 * server::Connection::kMostReadAfter);
     }
+}
+
+// Clients refused at once go on sending, a little at a time: more of them than the server holds at once. A player is
+// answered all the same, and each of them is let go soon after its refusal.
+TEST(ServerHttp, LetsGoOfRefusedClientsThatKeepSendingSlowlyAndAnswersAPlayerMeanwhile) {
+    const GameServer gameServer({});
+    constexpr int kClients = 1100;
+    const std::string tooLarge = loopback::kBatchHead + "Content-Length: 1000000000\r\n\r\n";
+    const std::string malformed = "garbage\r\n";
+    std::vector<int> clients;
+    for (int client = 0; client < kClients; ++client) {
+        clients.push_back(loopback::connectTo(gameServer.port()));
+        const std::string& request = client % 2 == 0 ? tooLarge : malformed;
+        ::send(clients.back(), request.data(), request.size(), MSG_NOSIGNAL);
+    }
+    const auto start = std::chrono::steady_clock::now();
+    TestPlayer player{loopback::to(gameServer.port(), std::chrono::seconds(5))};
+    EXPECT_EQ(player.ask("timestamp")["state"], "ok");
+
+    // A byte each, every tenth of a second, far less than the server reads after a refusal; a send fails once the
+    // server has let the connection go.
+    std::vector<bool> ended(clients.size());
+    for (auto sending = start; std::ranges::count(ended, false) > 0 &&
+                               sending - start < server::Connection::kLinger + std::chrono::seconds(3);
+         sending = std::chrono::steady_clock::now()) {
+        for (std::size_t client = 0; client < clients.size(); ++client) {
+            ended[client] =
+                ended[client] || (::send(clients[client], "x", 1, MSG_NOSIGNAL | MSG_DONTWAIT) < 0 && errno != EAGAIN);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    EXPECT_EQ(std::ranges::count(ended, false), 0);
+    std::ranges::for_each(clients, ::close);
 }
 
 // Beyond the connections that it may hold, the server lets go of those that have sent nothing, the longest idle

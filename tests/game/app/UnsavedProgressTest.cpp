@@ -136,6 +136,26 @@ TEST_F(UnsavedProgress, KeepsTheAccountAsTheProgressIsAndClosesTheAlertOnceAllIs
     EXPECT_TRUE(ProgressKeeper::get().saveBeforeQuitting(neverAsked));
 }
 
+// Each file is tried whatever becomes of another: here the disk has room again for the small settings, not yet for the
+// save.
+TEST_F(UnsavedProgress, WritesTheAccountWhileTheSaveStillDoesNotFit) {
+    constexpr rlim_t kRoomForTheSettings = 4096;
+    NSDefault::setUserName("Ingrid");
+    disk_.emplace(0);
+    launch();
+    const auto account = [] { return engine::UserDefaults::get().text("KESTRAND_AUID"); };
+    ASSERT_TRUE(runUntilArrived([&] { return !account().empty(); }));
+    // Beyond the room that comes back, which the settings fit in many times.
+    saveData->setKeyValue("notes", std::string(2 * kRoomForTheSettings, 'n'));
+    ASSERT_FALSE(saveData->isSaved());
+    std::ignore = takeErrors();
+
+    disk_.emplace(kRoomForTheSettings);
+    EXPECT_FALSE(ProgressKeeper::get().saveBeforeQuitting(quitAtOnce));
+    EXPECT_EQ(storedAccount(), account());
+    EXPECT_THAT(takeErrors(), ElementsAre(told("savequit")));
+}
+
 // A desktop's Java side keeps the device's id in the same folder.
 TEST_F(UnsavedProgress, WaitsForTheFilesOfTheJavaSideAndSaysWhyTheyAreNotWritten) {
     java().returns("keepFiles", "No space left on device");
