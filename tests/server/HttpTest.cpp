@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <netinet/tcp.h>
 #include <poll.h>
+#include <sys/resource.h>
 
 #include "base/ScratchFolder.h"
 #include "http/Connection.h"
@@ -19,6 +20,15 @@
 namespace {
 
 using server::GameServer;
+
+// Some of these hold more than two thousand connections, where a desktop session gives a process 1,024 descriptors
+// unless it asks for more, up to the hard limit, as a server program does.
+const bool kDescriptorsRaised = [] {
+    rlimit descriptors{};
+    ::getrlimit(RLIMIT_NOFILE, &descriptors);
+    descriptors.rlim_cur = descriptors.rlim_max;
+    return ::setrlimit(RLIMIT_NOFILE, &descriptors) == 0;
+}();
 
 // A server whose content names one picture, the folder's ad.png.
 GameServer::Options servingAd(const ScratchFolder& folder) {
