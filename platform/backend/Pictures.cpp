@@ -64,6 +64,18 @@ std::optional<ClaimedSize> jpegSize(std::string_view bytes) {
     return std::nullopt;
 }
 
+// Each scan starts with these two bytes. Elsewhere they come only by chance in a table or a note, since coded data
+// has a zero after every FF, so counting them anywhere in the file bounds the scans however the decoder reads the rest.
+std::size_t jpegScans(std::string_view bytes) {
+    constexpr std::string_view kStartOfScan = "\xFF\xDA";
+    std::size_t count = 0;
+    for (std::size_t at = bytes.find(kStartOfScan); at != std::string_view::npos;
+         at = bytes.find(kStartOfScan, at + kStartOfScan.size())) {
+        ++count;
+    }
+    return count;
+}
+
 // Straight into the image, where SDL would go through one surface or two.
 Image decodePng(std::string_view bytes) {
     png_image png{.version = PNG_IMAGE_VERSION};
@@ -148,8 +160,10 @@ Image SdlImageDecoder::decode(std::string_view bytes, engine::ImageFormat format
 }
 
 engine::PixelSize SdlImageDecoder::measure(std::string_view bytes, engine::ImageFormat format) const {
-    const std::optional<ClaimedSize> size = format == engine::ImageFormat::Png ? pngSize(bytes) : jpegSize(bytes);
-    if (!size || size->width > Image::kMaxSide || size->height > Image::kMaxSide || bytes.size() > INT_MAX) {
+    const bool isPng = format == engine::ImageFormat::Png;
+    const std::optional<ClaimedSize> size = isPng ? pngSize(bytes) : jpegSize(bytes);
+    if (!size || size->width > Image::kMaxSide || size->height > Image::kMaxSide || bytes.size() > INT_MAX ||
+        (!isPng && jpegScans(bytes) > kMostScans)) {
         return {};
     }
     return {static_cast<int>(size->width), static_cast<int>(size->height)};

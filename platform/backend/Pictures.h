@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "engine/device/ImageDecoder.h"
@@ -10,6 +11,11 @@ namespace backend {
 
 class SdlImageDecoder final : public engine::ImageDecoder {
 public:
+    // Each scan of a progressive JPEG costs a pass over a whole plane of the picture, milliseconds at the largest
+    // size, however few its bytes. libjpeg's own script has ten and encoders that tune theirs not many more, so a file
+    // with more than this is refused before any of it is decoded.
+    static constexpr std::size_t kMostScans = 100;
+
     SdlImageDecoder();
 
     engine::Image decode(std::string_view bytes, engine::ImageFormat format) const override;

@@ -1,3 +1,4 @@
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 
@@ -50,9 +51,9 @@ TEST_F(Resources, DecodePngAndJpegFromMemoryAndSurviveAnyDamage) {
     }
 }
 
-// A JPEG in CMYK, as print shops save them, of pure red.
-std::string cmykJpeg() {
-    constexpr int kSide = 16;
+// A square JPEG of one colour, the pixel given in the components of its colour space.
+std::string oneColourJpeg(int side, J_COLOR_SPACE space, const std::vector<unsigned char>& pixel,
+                          bool progressive = false) {
     jpeg_compress_struct jpeg{};
     jpeg_error_mgr errors{};
     jpeg.err = jpeg_std_error(&errors);
@@ -60,15 +61,18 @@ std::string cmykJpeg() {
     unsigned char* written = nullptr;
     unsigned long size = 0;
     jpeg_mem_dest(&jpeg, &written, &size);
-    jpeg.image_width = kSide;
-    jpeg.image_height = kSide;
-    jpeg.input_components = 4;
-    jpeg.in_color_space = JCS_CMYK;
+    jpeg.image_width = side;
+    jpeg.image_height = side;
+    jpeg.input_components = static_cast<int>(pixel.size());
+    jpeg.in_color_space = space;
     jpeg_set_defaults(&jpeg);
+    if (progressive) {
+        jpeg_simple_progression(&jpeg);
+    }
     jpeg_start_compress(&jpeg, TRUE);
     std::vector<unsigned char> row;
-    for (int column = 0; column < kSide; ++column) {
-        row.insert(row.end(), {0, 255, 255, 0});
+    for (int column = 0; column < side; ++column) {
+        row.insert(row.end(), pixel.begin(), pixel.end());
     }
     while (jpeg.next_scanline < jpeg.image_height) {
         JSAMPROW rows = row.data();
@@ -81,11 +85,60 @@ std::string cmykJpeg() {
     return bytes;
 }
 
+// As print shops save them, of pure red.
+std::string cmykJpeg() {
+    return oneColourJpeg(16, JCS_CMYK, {0, 255, 255, 0});
+}
+
+constexpr Color kInk{40, 120, 200};
+// libjpeg's progressive script for a picture in colour.
+constexpr std::size_t kScriptScans = 10;
+
+// A progressive JPEG whose last scan is sent again until there are this many, as in a file made to cost time. The
+// decoder warns of each refinement that was already made, and reads it anyway.
+std::string jpegOfScans(int side, std::size_t scans) {
+    const std::string picture = oneColourJpeg(side, JCS_RGB, {kInk.r, kInk.g, kInk.b}, true);
+    const std::size_t last = picture.rfind("\xFF\xDA");
+    const std::string end = "\xFF\xD9";
+    const std::string scan = picture.substr(last, picture.size() - end.size() - last);
+    std::string bytes = picture.substr(0, picture.size() - end.size());
+    for (std::size_t sent = kScriptScans; sent < scans; ++sent) {
+        bytes += scan;
+    }
+    return bytes + end;
+}
+
 // Its colours would come out wrong, or into the alpha channel: it is refused, as any picture that cannot be read.
 TEST_F(Resources, RefuseAJpegInCmyk) {
     const std::string cmyk = cmykJpeg();
     ASSERT_TRUE(cmyk.starts_with("\xFF\xD8"));
     EXPECT_TRUE(decode(cmyk, ImageFormat::Jpeg).empty());
+}
+
+// Each scan costs a pass over the picture however small it is, so that a file of many would hold its worker for
+// minutes. One with far more than any picture has is refused before it costs that.
+TEST_F(Resources, RefuseAJpegOfFarMoreScansThanAnyPictureHasBeforeDecodingThem) {
+    constexpr std::size_t kMost = backend::SdlImageDecoder::kMostScans;
+    struct Case {
+        int side;
+        std::size_t scans;
+        bool read;
+    };
+    for (const auto& [side, scans, read] :
+         {Case{64, kScriptScans, true}, Case{64, kMost, true}, Case{64, kMost + 1, false}, Case{1024, 10'000, false}}) {
+        const std::string bytes = jpegOfScans(side, scans);
+        const auto start = std::chrono::steady_clock::now();
+        const Image image = decode(bytes, ImageFormat::Jpeg);
+        const auto spent = std::chrono::steady_clock::now() - start;
+        if (read) {
+            ASSERT_EQ(std::pair(image.width, image.height), std::pair(side, side)) << scans;
+            EXPECT_THAT(image.at(side / 2, side / 2), LooksLike(kInk)) << scans;
+        } else {
+            EXPECT_TRUE(image.empty()) << scans;
+            // Decoding the largest would take seconds.
+            EXPECT_LT(spent, std::chrono::milliseconds(100)) << scans;
+        }
+    }
 }
 
 TEST_F(Resources, RefuseAPngThatIsCutShortWithoutReadingOnForEver) {

@@ -16,8 +16,6 @@
 namespace {
 
 constexpr const char* kUserAgent = "libcurl-agent/1.0";
-// The hub's menu waits for the advertisement, so a picture gets no longer than a command does.
-constexpr std::chrono::seconds kTimeout{11};
 constexpr std::size_t kMaxPictureBytes = std::size_t{8} << 20;
 // A picture that trickles in costs only a while: a friend's picture is a few kilobytes, and the largest that is taken
 // comes in seconds at this pace.
@@ -78,7 +76,7 @@ public:
     // The worker. It decodes and shrinks each picture too, so that the game's thread has only the texture to make.
     void t_function(const engine::ImageDecoder& decoder) {
         HttpClient http({.userAgent = kUserAgent,
-                         .timeout = kTimeout,
+                         .timeout = PictureDownloader::kTimeout,
                          .maxBodyBytes = kMaxPictureBytes,
                          .cancelled = &abandoned_,
                          .slowestBytesPerSecond = kSlowestBytesPerSecond,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -12,6 +13,9 @@
 // them every frame. The two share only a queue, so the owner may go at any time; that breaks off the transfer.
 class PictureDownloader final {
 public:
+    // For a whole transfer. The hub's menu waits for the advertisement, so a picture gets no longer than a command.
+    static constexpr std::chrono::seconds kTimeout{11};
+
     struct Picture {
         std::size_t index;                     // Counts every address ever given, from 0.
         engine::Ref<engine::Texture> texture;  // Null when the transfer failed or brought no picture.

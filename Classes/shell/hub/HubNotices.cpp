@@ -1,8 +1,11 @@
 #include "shell/hub/HubNotices.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <utility>
 
+#include "engine/device/Device.h"
 #include "engine/scene/Sprite.h"
 #include "foundation/text/RVLog.h"
 #include "foundation/widgets/RVModalAlert.h"
@@ -65,17 +68,31 @@ void HubNotices::finishGetHouseAd(const JsonBox::Object& reply) {
     adId_ = ad["aid"].getString();
     if (!downloader_.fetch({ad["image"].getString()})) {
         hub_.incLoadCount();
+        return;
     }
+    adDeadlineMicroseconds_ =
+        device().clock->steadyMicroseconds() + std::chrono::microseconds(PictureDownloader::kTimeout).count();
 }
 
 void HubNotices::imageDown() {
     for (const PictureDownloader::Picture& picture : downloader_.takeArrived()) {
-        hub_.incLoadCount();
-        if (picture.texture) {
+        const bool inTime = adDeadlineMicroseconds_.has_value();
+        stopAwaitingAd();
+        if (inTime && picture.texture) {
             HouseAd* popup = HouseAd::node();
             popup->setAd(create<Sprite>(picture.texture), create<Sprite>(picture.texture), storeId_, adId_);
             parent()->addChild(popup, kFrontmost);
         }
+    }
+    if (adDeadlineMicroseconds_ && device().clock->steadyMicroseconds() >= *adDeadlineMicroseconds_) {
+        stopAwaitingAd();
+    }
+}
+
+// The load step is counted once, whether the picture came or its time ran out.
+void HubNotices::stopAwaitingAd() {
+    if (std::exchange(adDeadlineMicroseconds_, std::nullopt)) {
+        hub_.incLoadCount();
     }
 }
 

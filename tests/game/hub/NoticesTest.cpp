@@ -1,6 +1,12 @@
+#include <atomic>
+#include <memory>
+#include <utility>
+
+#include "engine/device/Device.h"
 #include "game/hub/HubTest.h"
 #include "results/promotion/HouseAd.h"
 #include "services/Endpoints.h"
+#include "services/net/Workers.h"
 #include "shell/navigation/HubEntry.h"
 #include "shell/options/Option.h"
 
@@ -10,6 +16,36 @@ using namespace testing;
 namespace {
 
 constexpr const char* kAdLink = "https://example.com/sample-ad";
+
+// The game's decoder, but for pictures of one size, whose decoding waits until they are let go.
+class HeldDecoder final : public ImageDecoder {
+public:
+    HeldDecoder(std::shared_ptr<const ImageDecoder> decoder, PixelSize held)
+        : decoder_(std::move(decoder)), held_(held) {}
+
+    Image decode(std::string_view bytes, ImageFormat format) const override {
+        if (decoder_->measure(bytes, format) == held_) {
+            holding_ = true;
+            letGo_.wait(false);
+        }
+        return decoder_->decode(bytes, format);
+    }
+    PixelSize measure(std::string_view bytes, ImageFormat format) const override {
+        return decoder_->measure(bytes, format);
+    }
+
+    bool isHolding() const { return holding_; }
+    void letGo() {
+        letGo_ = true;
+        letGo_.notify_all();
+    }
+
+private:
+    std::shared_ptr<const ImageDecoder> decoder_;
+    PixelSize held_;
+    mutable std::atomic<bool> holding_ = false;
+    std::atomic<bool> letGo_ = false;
+};
 
 class Notices : public HubTest {
 protected:
@@ -105,6 +141,32 @@ TEST_F(Notices, AnAdvertisementIsShrunkAsFarAsItsWholeCloseButtonNeedsAndClosesW
     }
     EXPECT_THAT(server().received("addcpievent"), IsEmpty());
     EXPECT_THAT(java().calls("otherApp"), IsEmpty());
+}
+
+// Its transfer gets 11 seconds, and so does the whole wait: a picture that came in time but is slow to decode keeps the
+// menu away no longer, and is left out when it is ready at last.
+TEST_F(Notices, TheMenuWaitsForTheAdvertisementsPictureNoLongerThanItsTransferMayTakeDecodingIncluded) {
+    constexpr PixelSize kHeld{321, 123};
+    const auto decoder = std::make_shared<HeldDecoder>(device().images, kHeld);
+    device().images = decoder;
+    servePicture("slow.png", kHeld, {40, 120, 200, 255});
+    server().setContent(R"({"houseAds": [{"id": "slow", "picture": "slow.png", "link": "https://example.com/"}]})");
+    NSDefault::setUserName(kPlayerName);
+    launch();
+    const bool held = runUntilArrived([&] { return decoder->isHolding(); });
+    // To the frame.
+    const bool menuCame =
+        held && runUntil([] { return hub().loadDone(); }, static_cast<int>(std::lround(11 / kFrameTime)) + 1);
+    // Before any assertion, so that none leaves the worker waiting.
+    decoder->letGo();
+    ASSERT_TRUE(held);
+    ASSERT_TRUE(menuCame);
+
+    ASSERT_TRUE(workers::waitUntilIdle(std::chrono::seconds(10)));
+    settle();
+    EXPECT_FALSE(showsAd());
+    tapAndSettle("main_option.png");
+    EXPECT_TRUE(isInView<Option>());
 }
 
 TEST_F(Notices, AVisitIsReportedFirstAndOpensTheStoreEvenIfThatFails) {
