@@ -97,7 +97,7 @@ protected:
     }
 
 private:
-    std::unique_ptr<TextRasterizer> alone_ = backend::makeTextRasterizer({});
+    std::unique_ptr<TextRasterizer> alone_ = backend::makeTextRasterizer({}, backend::FontChain::Search::None);
 };
 
 TEST_F(Fonts, DrawWhatTheSystemFontHasExactlyAsItDoesAlone) {
@@ -105,7 +105,7 @@ TEST_F(Fonts, DrawWhatTheSystemFontHasExactlyAsItDoesAlone) {
         {.size = 12}, {.size = 18, .box = {150, 0}, .align = TextAlign::Left}, {.size = 20, .box = {200, 0}}};
     for (const std::string text : {"Ann", "가나다라_마바사", "Жанна Ω, ÉÜ", "Two\nlines",
                                    "Words enough to wrap in a box of this width, with 한글 among them",
-                                   "😀 and \uE000, which no font has", "Ann\u200B\u202E"}) {
+                                   "\U0010FFFD and \uE000, which no font has", "Ann\u200B\u202E"}) {
         for (const TextStyle& style : styles) {
             SCOPED_TRACE(text + " at " + std::to_string(style.size));
             const Image alone = drawnAlone(text, style);
