@@ -92,6 +92,13 @@ SurfaceHandle pictureOf(const std::vector<Uint8>& coverage, SDL_Point size, SDL_
     return surface;
 }
 
+// Read from memory: a font of the system's may be large, with outlines that are read in many small pieces.
+TTF_Font* openedFace(const FontFace& face, int pixels) {
+    const std::span<const std::byte> bytes = fontFileBytes(face.path);
+    SDL_RWops* stream = bytes.empty() ? nullptr : SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    return stream ? TTF_OpenFontIndexRW(stream, 1, pixels, face.index) : nullptr;
+}
+
 }  // namespace
 
 std::optional<FontChain::Extent> FontChain::extentOf(TTF_Font& font, char32_t character) {
@@ -141,7 +148,8 @@ TTF_Font* FontChain::fontAt(std::size_t index) {
 void FontChain::open(std::size_t index) {
     Font& font = fonts_[index];
     font.tried = true;
-    FontHandle opened(TTF_OpenFontIndex(font.path.c_str(), kMeasuringPixels, font.face ? font.face->index : 0));
+    FontHandle opened(font.face ? openedFace(*font.face, kMeasuringPixels)
+                                : TTF_OpenFont(font.path.c_str(), kMeasuringPixels));
     if (!opened) {
         if (broken_) {
             broken_(font.path);
@@ -197,8 +205,7 @@ std::optional<FontChain::Fit> FontChain::referenceFitOf(TTF_Font& measured) {
 
 FontChain::Fit FontChain::latinFitOf(const FontFace& face) {
     const FontFace* latin = latinFaceFor(face);
-    const FontHandle measured(
-        latin && latin != &face ? TTF_OpenFontIndex(latin->path.c_str(), kMeasuringPixels, latin->index) : nullptr);
+    const FontHandle measured(latin && latin != &face ? openedFace(*latin, kMeasuringPixels) : nullptr);
     return (measured ? referenceFitOf(*measured) : std::nullopt).value_or(Fit{});
 }
 

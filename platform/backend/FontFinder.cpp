@@ -10,7 +10,11 @@
 #include <unordered_map>
 #include <utility>
 
+#include <fcntl.h>
 #include <fontconfig/fontconfig.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "backend/Sdl.h"
 #include "engine/core/Log.h"
@@ -86,6 +90,28 @@ public:
         const FontFace* latin = matched(U'H', {family, "sans-serif"});
         latinByFamily_.emplace(family, latin);
         return latin;
+    }
+
+    std::span<const std::byte> bytesOf(const std::string& path) {
+        const std::scoped_lock lock(mutex_);
+        const auto known = mapped_.find(path);
+        if (known != mapped_.end()) {
+            return known->second;
+        }
+        std::span<const std::byte> bytes;
+        const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        struct stat status {};
+        if (file >= 0 && fstat(file, &status) == 0 && status.st_size > 0) {
+            void* start = mmap(nullptr, static_cast<std::size_t>(status.st_size), PROT_READ, MAP_PRIVATE, file, 0);
+            if (start != MAP_FAILED) {
+                bytes = {static_cast<const std::byte*>(start), static_cast<std::size_t>(status.st_size)};
+            }
+        }
+        if (file >= 0) {
+            ::close(file);
+        }
+        mapped_.emplace(path, bytes);
+        return bytes;
     }
 
     void report(const std::string& path) {
@@ -177,6 +203,8 @@ private:
     std::unordered_map<char32_t, const FontFace*> byCharacter_;
     std::map<std::string, const FontFace*> latinByFamily_;
     std::set<std::string> reported_;
+    // Left mapped until the process ends, as fonts opened on them may be in use until then.
+    std::map<std::string, std::span<const std::byte>> mapped_;
 };
 
 }  // namespace
@@ -187,6 +215,10 @@ const FontFace* systemFaceFor(char32_t character) {
 
 const FontFace* latinFaceFor(const FontFace& face) {
     return Finder::get().latinFaceFor(face);
+}
+
+std::span<const std::byte> fontFileBytes(const std::string& path) {
+    return Finder::get().bytesOf(path);
 }
 
 void loadSystemFonts() {

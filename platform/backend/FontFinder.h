@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <span>
 #include <string>
 
 namespace backend {
@@ -21,6 +23,10 @@ const FontFace* systemFaceFor(char32_t character);
 // "Noto Sans" is to "Noto Sans Hebrew", where there is one, and else the system's sans-serif one. Null if none has
 // them.
 const FontFace* latinFaceFor(const FontFace& face);
+
+// The bytes of a font file, mapped into memory once a process and kept there, so that a font opened on them reads its
+// letters from memory rather than through a call to the system each. Empty if the file cannot be read.
+std::span<const std::byte> fontFileBytes(const std::string& path);
 
 // Reads the system's font configuration, so that the first text that needs it need not. Tells the log once if it has
 // no fonts at all.
