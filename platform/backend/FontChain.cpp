@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "backend/FailureBox.h"
+#include "backend/FontFinder.h"
 #include "engine/core/Image.h"
 
 namespace backend {
@@ -17,6 +18,8 @@ namespace {
 constexpr int kMeasuringPixels = 256;
 constexpr SDL_Color kWhite{255, 255, 255, 255};
 constexpr int kMostSide = engine::Image::kMaxSide;
+// Of the system's fonts in one chain: more than the scripts and the emoji of any text that it draws.
+constexpr std::size_t kMostFound = 64;
 
 struct Rows {
     int first;
@@ -89,6 +92,13 @@ SurfaceHandle pictureOf(const std::vector<Uint8>& coverage, SDL_Point size, SDL_
     return surface;
 }
 
+// Read from memory: a font of the system's may be large, with outlines that are read in many small pieces.
+TTF_Font* openedFace(const FontFace& face, int pixels) {
+    const std::span<const std::byte> bytes = fontFileBytes(face.path);
+    SDL_RWops* stream = bytes.empty() ? nullptr : SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    return stream ? TTF_OpenFontIndexRW(stream, 1, pixels, face.index) : nullptr;
+}
+
 }  // namespace
 
 std::optional<FontChain::Extent> FontChain::extentOf(TTF_Font& font, char32_t character) {
@@ -102,7 +112,8 @@ std::optional<FontChain::Extent> FontChain::extentOf(TTF_Font& font, char32_t ch
     return extent;
 }
 
-FontChain::FontChain(std::vector<std::string> paths, int pixels, std::function<void(const std::string&)> broken)
+FontChain::FontChain(std::vector<std::string> paths, int pixels, std::function<void(const std::string&)> broken,
+                     Search search)
     : pixels_(pixels), broken_(std::move(broken)) {
     for (std::string& each : paths) {
         fonts_.push_back({.path = std::move(each)});
@@ -110,6 +121,12 @@ FontChain::FontChain(std::vector<std::string> paths, int pixels, std::function<v
     if (fonts_.empty()) {
         fonts_.emplace_back();
         return;
+    }
+    firstFound_ = fonts_.size();
+    nextFound_ = firstFound_;
+    if (search == Search::System) {
+        loadSystemFonts();
+        fonts_.resize(fonts_.size() + kMostFound);
     }
     Font& main = fonts_.front();
     main.tried = true;
@@ -121,7 +138,7 @@ FontChain::FontChain(std::vector<std::string> paths, int pixels, std::function<v
 
 TTF_Font* FontChain::fontAt(std::size_t index) {
     Font& font = fonts_[index];
-    if (!font.tried) {
+    if (!font.tried && (index < firstFound_ || font.face)) {
         open(index);
     }
     return font.font.get();
@@ -131,7 +148,8 @@ TTF_Font* FontChain::fontAt(std::size_t index) {
 void FontChain::open(std::size_t index) {
     Font& font = fonts_[index];
     font.tried = true;
-    FontHandle opened(TTF_OpenFont(font.path.c_str(), kMeasuringPixels));
+    FontHandle opened(font.face ? openedFace(*font.face, kMeasuringPixels)
+                                : TTF_OpenFont(font.path.c_str(), kMeasuringPixels));
     if (!opened) {
         if (broken_) {
             broken_(font.path);
@@ -149,8 +167,24 @@ void FontChain::open(std::size_t index) {
 }
 
 // A letter that both fonts have is matched in height and place. A font of a script alone has none of them, and is made
-// to match as the font before it does, as fonts of one family are.
+// to match as the font before it does, as fonts of one family are; one of the system's, as the Latin font of its
+// family does.
 FontChain::Fit FontChain::fitOf(std::size_t index, TTF_Font& measured) {
+    if (const std::optional<Fit> fit = referenceFitOf(measured)) {
+        return *fit;
+    }
+    if (const FontFace* face = fonts_[index].face) {
+        return latinFitOf(*face);
+    }
+    for (std::size_t before = index - 1; before > 0; --before) {
+        if (fontAt(before)) {
+            return fonts_[before].fit.value_or(Fit{});
+        }
+    }
+    return {};
+}
+
+std::optional<FontChain::Fit> FontChain::referenceFitOf(TTF_Font& measured) {
     if (!mainReferences_) {
         const FontHandle main(TTF_OpenFont(fonts_.front().path.c_str(), kMeasuringPixels));
         mainReferences_.emplace();
@@ -163,20 +197,44 @@ FontChain::Fit FontChain::fitOf(std::size_t index, TTF_Font& measured) {
         const std::optional<Extent> theirs = extentOf(measured, kReferences[each]);
         if (ours && theirs) {
             const double scale = static_cast<double>(ours->top - ours->bottom) / (theirs->top - theirs->bottom);
-            return {.scale = scale, .drop = (theirs->bottom * scale - ours->bottom) / kMeasuringPixels};
+            return Fit{.scale = scale, .drop = (theirs->bottom * scale - ours->bottom) / kMeasuringPixels};
         }
     }
-    for (std::size_t before = index - 1; before > 0; --before) {
-        if (fontAt(before)) {
-            return fonts_[before].fit.value_or(Fit{});
-        }
-    }
-    return {};
+    return std::nullopt;
+}
+
+FontChain::Fit FontChain::latinFitOf(const FontFace& face) {
+    const FontFace* latin = latinFaceFor(face);
+    const FontHandle measured(latin && latin != &face ? openedFace(*latin, kMeasuringPixels) : nullptr);
+    return (measured ? referenceFitOf(*measured) : std::nullopt).value_or(Fit{});
 }
 
 bool FontChain::provides(std::size_t font, char32_t character) {
+    if (font >= firstFound_ && !takes(font, character)) {
+        return false;
+    }
     TTF_Font* face = fontAt(font);
     return face && TTF_GlyphIsProvided32(face, character) != 0;
+}
+
+// A font of the system's draws the characters that the system gives it, and takes the next free place when the first
+// of them comes. When every place is taken, the characters of a further font are drawn as boxes.
+bool FontChain::takes(std::size_t font, char32_t character) {
+    const FontFace* face = systemFaceFor(character);
+    if (!face) {
+        return false;
+    }
+    const auto [place, added] = foundAt_.try_emplace(face, nextFound_);
+    if (added) {
+        if (nextFound_ == fonts_.size()) {
+            foundAt_.erase(place);
+            return false;
+        }
+        fonts_[nextFound_].face = face;
+        fonts_[nextFound_].path = face->path;
+        ++nextFound_;
+    }
+    return place->second == font;
 }
 
 std::vector<TextRun> FontChain::runsOf(std::string_view text) {

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include <SDL_ttf.h>
@@ -15,17 +17,22 @@
 namespace backend {
 
 using FontHandle = Handle<TTF_Font, TTF_CloseFont>;
+struct FontFace;
 
 // A font at one size, and further fonts that draw the characters it lacks: each character is drawn by the first that
-// has it. A text that the first font has all of is drawn by it alone, exactly as it would be without the others. The
-// others are opened when a text first needs them, and sized and set so that a Latin capital, a Han or a Hangul letter
-// that they share with the first matches its. Lines stand on the first font's baselines, a line skip apart; where
-// letters of the others reach beyond its line, the picture grows by as much above as below, so that it stays centred
-// on the line.
+// has it, and else by the font that the system's font configuration gives it, where the chain asks the system. A text
+// that the first font has all of is drawn by it alone, exactly as it would be without the others. The others are opened
+// when a text first needs them, and sized and set so that a Latin capital, a Han or a Hangul letter that they share
+// with the first matches its. Lines stand on the first font's baselines, a line skip apart; where letters of the others
+// reach beyond its line, the picture grows by as much above as below, so that it stays centred on the line.
 class FontChain final {
 public:
-    // The first path is the main font. A path that cannot be opened is told to `broken`, and left out.
-    FontChain(std::vector<std::string> paths, int pixels, std::function<void(const std::string&)> broken = {});
+    enum class Search : std::uint8_t { System, None };
+
+    // The first path is the main font. A path that cannot be opened is told to `broken`, and left out; so is a font of
+    // the system's that cannot.
+    FontChain(std::vector<std::string> paths, int pixels, std::function<void(const std::string&)> broken = {},
+              Search search = Search::System);
 
     // Null when the main font could not be opened; then nothing else here may be asked.
     TTF_Font* main() const { return fonts_.front().font.get(); }
@@ -44,6 +51,8 @@ private:
 
     struct Font {
         std::string path;
+        // Of one that the system gave; null for one of the paths, and for a place not yet taken.
+        const FontFace* face = nullptr;
         FontHandle font;
         bool tried = false;
         std::optional<Fit> fit;
@@ -55,15 +64,19 @@ private:
         int bottom;
         int top;
     };
-    // Latin, Han and Hangul letters, each of which stands in its font's square as the others of its script do.
-    static constexpr std::array<char32_t, 3> kReferences{U'H', U'國', U'가'};
+    // Han, Hangul and Latin letters, each of which stands in its font's square as the others of its script do. A font
+    // with Han or Hangul is one of those scripts, and its Latin letters are made to another measure.
+    static constexpr std::array<char32_t, 3> kReferences{U'國', U'가', U'H'};
     using References = std::array<std::optional<Extent>, kReferences.size()>;
 
     static std::optional<Extent> extentOf(TTF_Font& font, char32_t character);
     TTF_Font* fontAt(std::size_t index);
     void open(std::size_t index);
     Fit fitOf(std::size_t index, TTF_Font& measured);
+    std::optional<Fit> referenceFitOf(TTF_Font& measured);
+    Fit latinFitOf(const FontFace& face);
     bool provides(std::size_t font, char32_t character);
+    bool takes(std::size_t font, char32_t character);
     std::vector<TextRun> runsOf(std::string_view text);
     bool isMainOnly(std::string_view text);
     TTF_Font& shaped(const TextRun& run);
@@ -73,6 +86,10 @@ private:
     int pixels_;
     std::function<void(const std::string&)> broken_;
     std::vector<Font> fonts_;
+    // Where the fonts of the system begin, and the first of their places not yet taken.
+    std::size_t firstFound_ = 0;
+    std::size_t nextFound_ = 0;
+    std::unordered_map<const FontFace*, std::size_t> foundAt_;
     std::optional<References> mainReferences_;
 };
 

@@ -8,6 +8,7 @@
 #include <SDL_ttf.h>
 
 #include "backend/FontChain.h"
+#include "backend/FontFinder.h"
 #include "backend/Pictures.h"
 #include "backend/Sdl.h"
 #include "engine/device/Device.h"
@@ -36,7 +37,10 @@ Image fitted(const Image& text) {
 
 class SdlText final : public engine::TextRasterizer {
 public:
-    explicit SdlText(std::vector<std::string> fallbacks) : fallbacks_(std::move(fallbacks)) { TTF_Init(); }
+    SdlText(std::vector<std::string> fallbacks, FontChain::Search search)
+        : fallbacks_(std::move(fallbacks)), search_(search) {
+        TTF_Init();
+    }
     ~SdlText() override {
         fonts_.clear();
         TTF_Quit();
@@ -62,7 +66,11 @@ private:
             std::vector<std::string> paths{style.font.empty() ? ARVENDAL_SYSTEM_FONT
                                                               : engine::device().assetDirectory + style.font};
             paths.insert(paths.end(), fallbacks_.begin(), fallbacks_.end());
-            entry = fonts_.try_emplace(key, std::move(paths), pixels, engine::reportBrokenAsset).first;
+            // A game's font is one of its assets; the others are the system's.
+            auto broken = [asset = style.font.empty() ? std::string() : paths.front()](const std::string& path) {
+                path == asset ? engine::reportBrokenAsset(path) : reportSystemFont(path);
+            };
+            entry = fonts_.try_emplace(key, std::move(paths), pixels, std::move(broken), search_).first;
             if (TTF_Font* main = entry->second.main()) {
                 TTF_SetFontHinting(main, TTF_HINTING_LIGHT);
             }
@@ -71,6 +79,7 @@ private:
     }
 
     std::vector<std::string> fallbacks_;
+    FontChain::Search search_;
     std::map<std::pair<std::string, int>, FontChain> fonts_;
 };
 
@@ -87,8 +96,9 @@ std::vector<std::string> systemFonts() {
     return fonts;
 }
 
-std::unique_ptr<engine::TextRasterizer> makeTextRasterizer(std::vector<std::string> fallbacks) {
-    return std::make_unique<SdlText>(std::move(fallbacks));
+std::unique_ptr<engine::TextRasterizer> makeTextRasterizer(std::vector<std::string> fallbacks,
+                                                           FontChain::Search search) {
+    return std::make_unique<SdlText>(std::move(fallbacks), search);
 }
 
 }  // namespace backend

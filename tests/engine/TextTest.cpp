@@ -1,8 +1,11 @@
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <limits>
 #include <optional>
 
 #include "backend/FontChain.h"
+#include "backend/FontFinder.h"
 #include "backend/SdlText.h"
 #include "backend/TextRuns.h"
 #include "engine/Stage.h"
@@ -14,6 +17,7 @@
 #include "engine/ui/TextLabel.h"
 
 using namespace engine;
+using testing::AllOf;
 using testing::ElementsAre;
 
 namespace {
@@ -97,7 +101,7 @@ protected:
     }
 
 private:
-    std::unique_ptr<TextRasterizer> alone_ = backend::makeTextRasterizer({});
+    std::unique_ptr<TextRasterizer> alone_ = backend::makeTextRasterizer({}, backend::FontChain::Search::None);
 };
 
 TEST_F(Fonts, DrawWhatTheSystemFontHasExactlyAsItDoesAlone) {
@@ -105,7 +109,7 @@ TEST_F(Fonts, DrawWhatTheSystemFontHasExactlyAsItDoesAlone) {
         {.size = 12}, {.size = 18, .box = {150, 0}, .align = TextAlign::Left}, {.size = 20, .box = {200, 0}}};
     for (const std::string text : {"Ann", "가나다라_마바사", "Жанна Ω, ÉÜ", "Two\nlines",
                                    "Words enough to wrap in a box of this width, with 한글 among them",
-                                   "😀 and \uE000, which no font has", "Ann\u200B\u202E"}) {
+                                   "\U0010FFFD and \uE000, which no font has", "Ann\u200B\u202E"}) {
         for (const TextStyle& style : styles) {
             SCOPED_TRACE(text + " at " + std::to_string(style.size));
             const Image alone = drawnAlone(text, style);
@@ -119,19 +123,86 @@ TEST_F(Fonts, DrawWhatTheSystemFontHasExactlyAsItDoesAlone) {
 
 TEST_F(Fonts, DrawEachLetterThatTheSystemFontLacksWithAFontThatHasIt) {
     const Image box = drawnAlone("\uE000");
-    for (const std::string letter : {"Å", "ã", "Č", "Ş", "Ğ", "ř", "ż", "ń", "ő", "ệ", "א", "ب", "ก", "张"}) {
+    for (const std::string letter : {"Å", "ã", "Č", "Ş", "Ğ", "ř", "ż", "ń", "ő", "ệ", "א", "ب", "ก", "张",
+                                     "अ", "ক", "த", "ნ", "Ա", "ሰ", "ව", "ខ", "ཀ", "ދ", "ᐃ", "😀", "🇰"}) {
         SCOPED_TRACE(letter);
         EXPECT_TRUE(drawnAlone(letter).pixels == box.pixels) << "the system font has it";
         EXPECT_FALSE(drawn(letter).pixels == box.pixels);
     }
+    EXPECT_TRUE(drawn("\U0010FFFD").pixels == box.pixels) << "no font has it";
+}
+
+// Bold beside the bold system font: each of these draws heavier than the same letter of the regular face beside it.
+TEST_F(Fonts, DrawWithTheBoldFaceOfTheSystemsFont) {
+    const auto inkOf = [](const backend::SurfaceHandle& picture) {
+        long ink = 0;
+        for (int y = 0; y < picture->h; ++y) {
+            const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(picture->pixels) +
+                                                              static_cast<std::ptrdiff_t>(y) * picture->pitch);
+            for (int x = 0; x < picture->w; ++x) {
+                ink += row[x] >> 24U;
+            }
+        }
+        return ink;
+    };
+    struct Letter {
+        std::string text;
+        char32_t character;
+    };
+    for (const Letter& letter : {Letter{"张", U'张'}, Letter{"अ", U'अ'}, Letter{"ক", U'ক'}}) {
+        SCOPED_TRACE(letter.text);
+        const backend::FontFace* face = backend::systemFaceFor(letter.character);
+        ASSERT_TRUE(face);
+        const std::size_t bold = face->path.rfind("-Bold.");
+        ASSERT_NE(bold, std::string::npos) << face->path;
+        const std::string regular = std::string(face->path).replace(bold, 6, "-Regular.");
+        ASSERT_TRUE(std::filesystem::exists(regular));
+        const std::string main = backend::systemFonts().front();
+        backend::FontChain found({main}, 24);
+        backend::FontChain given({main, regular}, 24, {}, backend::FontChain::Search::None);
+        const backend::SurfaceHandle heavy = found.line(letter.text, {255, 255, 255, 255});
+        const backend::SurfaceHandle light = given.line(letter.text, {255, 255, 255, 255});
+        ASSERT_TRUE(heavy && light);
+        EXPECT_GT(inkOf(heavy), inkOf(light) * 11 / 10);
+    }
+}
+
+// As where the fonts of names are not installed: the system font draws all that it has as it does alone, the rest draws
+// as boxes, and one line names what to install, however many texts and sizes lack it.
+TEST_F(Fonts, SayOnceWhatIsMissingWhenTheSystemHasNoFonts) {
+    const std::string configuration = writableFolder() + "/fonts.conf";
+    std::ofstream(configuration) << "<?xml version=\"1.0\"?>\n<fontconfig></fontconfig>\n";
+    setenv("FONTCONFIG_FILE", configuration.c_str(), 1);
+    const Image box = drawnAlone("\uE000");
+    for (const TextStyle& style : {TextStyle{.size = 12}, TextStyle{.size = 20}}) {
+        for (const std::string text : {"Ann 가나", "अनिल"}) {
+            EXPECT_TRUE(drawn(text, style).pixels == drawnAlone(text, style).pixels) << text;
+        }
+    }
+    EXPECT_TRUE(drawn("अ").pixels == box.pixels);
+    EXPECT_THAT(takeErrors(),
+                ElementsAre(AllOf(testing::HasSubstr("missing system fonts"), testing::HasSubstr("fonts-noto-core"))));
+    unsetenv("FONTCONFIG_FILE");
+}
+
+// A font that the build was told of but that is not there, whichever size needs it.
+TEST_F(Fonts, SayOnceThatAGivenFontIsMissing) {
+    const std::vector<std::string> fonts{backend::systemFonts().front(), writableFolder() + "/Gone-Bold.ttf"};
+    const auto broken = [](const std::string& path) { backend::reportSystemFont(path); };
+    for (const int pixels : {18, 24}) {
+        backend::FontChain chain(fonts, pixels, broken);
+        EXPECT_TRUE(chain.line("Åsa", {255, 255, 255, 255}));
+    }
+    EXPECT_THAT(takeErrors(), ElementsAre("missing system font: " + fonts[1]));
 }
 
 // Each pair is one letter of the system font and one like it of another, on one line.
 TEST_F(Fonts, SetLettersOfOtherFontsOnTheSameBaselineAndAtTheSameSize) {
     for (const float size : {9.0F, 12.0F, 18.0F}) {
-        // Also those of fonts that have one script alone: Hebrew, Arabic and Thai.
-        for (const auto& [own, other] : {std::pair{"H", "Ł"}, std::pair{"o", "ő"}, std::pair{"張", "张"},
-                                         std::pair{"o", "ס"}, std::pair{"H", "ط"}, std::pair{"o", "ก"}}) {
+        // Also those of fonts that have one script alone: Hebrew, Arabic, Thai and Armenian.
+        for (const auto& [own, other] :
+             {std::pair{"H", "Ł"}, std::pair{"o", "ő"}, std::pair{"張", "张"}, std::pair{"o", "ס"}, std::pair{"H", "ط"},
+              std::pair{"o", "ก"}, std::pair{"o", "ա"}}) {
             SCOPED_TRACE(std::string(own) + other + " at " + std::to_string(size));
             const Image image = drawn(std::string(own) + other, {.size = size});
             const int seam = drawn(own, {.size = size}).width;
