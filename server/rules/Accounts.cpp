@@ -7,6 +7,7 @@
 
 #include "foundation/cipher/BaseN.h"
 #include "storage/Database.h"
+#include "text/Characters.h"
 
 namespace server {
 namespace {
@@ -25,12 +26,7 @@ std::string newSecret() {
 }
 
 std::string_view shownNick(std::string_view nick) {
-    const auto continuesCharacter = [](unsigned char byte) { return (byte & 0xC0) == 0x80; };
-    std::size_t length = std::min(nick.size(), kMaxNickBytes);
-    while (length > 0 && length < nick.size() && continuesCharacter(nick[length])) {
-        --length;
-    }
-    return nick.substr(0, length);
+    return text::startWithin(nick, kMaxNickBytes);
 }
 
 std::string_view shownFlag(std::string_view flag) {

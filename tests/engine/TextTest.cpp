@@ -378,7 +378,7 @@ TEST_F(Text, CopesWithEmptyInvalidAndEndlessTexts) {
     EXPECT_GT(ink().width, 470);
 }
 
-TEST_F(Text, InAFieldTakesComposedHangulAndLosesOneCodePointToBackspace) {
+TEST_F(Text, InAFieldTakesComposedHangulAndLosesOneCharacterToBackspace) {
     auto* field = layer->addChild(create<TextField>("name", TextStyle{.size = 20, .box = {200, 0}}), {240, 160});
     field->open();
     type("a");

@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Utf8.h"
 #include "engine/device/Device.h"
 #include "foundation/widgets/FittedLabel.h"
 #include "foundation/widgets/SystemLabel.h"
 #include "support/EngineTest.h"
 #include "support/Texts.h"
+#include "text/Characters.h"
 
 using namespace engine;
 
@@ -107,16 +107,37 @@ TEST_F(ShortenedLabel, CutsWhatIsTooWideOrTooTallAfterAWholeCharacter) {
         const std::string shown = label->text().substr(0, label->text().size() - kEllipsis.size());
         ASSERT_TRUE(line.starts_with(shown)) << shown;
         ASSERT_LT(shown.size(), line.size());
-        EXPECT_FALSE(continuesCharacter(line[shown.size()]));
+        const std::vector<std::size_t> boundaries = text::characterBoundaries(line);
+        EXPECT_TRUE(std::ranges::binary_search(boundaries, shown.size()));
         if (c.shown == Shown::Cut) {
             // Not a character shorter than it has to be.
-            std::size_t next = shown.size() + 1;
-            while (next < line.size() && continuesCharacter(line[next])) {
-                ++next;
-            }
+            const std::size_t next = *std::ranges::upper_bound(boundaries, shown.size());
             const Size longer = sizeOf(line.substr(0, next) + std::string(kEllipsis));
             EXPECT_TRUE(longer.width > c.width || longer.height > tallest) << shown;
         }
+    }
+}
+
+// Each kept whole, however many code points it is made of, whether the text is cut at its end or in its middle.
+TEST_F(ShortenedLabel, KeepsCharactersWholeWhereverTheTextIsCut) {
+    for (const WholeCharacter& c : kWholeCharacters) {
+        SCOPED_TRACE(c.label);
+        const auto isWhole = [&](std::string_view part) {
+            return part == repeated(c.text, part.size() / c.text.size());
+        };
+        const std::string many = repeated(c.text, 60);
+
+        const std::string shown = shortenedLabel(many, kSize, kBlack, 100)->text();
+        ASSERT_TRUE(shown.ends_with(kEllipsis)) << shown;
+        const std::string_view kept = std::string_view(shown).substr(0, shown.size() - kEllipsis.size());
+        EXPECT_FALSE(kept.empty());
+        EXPECT_TRUE(isWhole(kept)) << shown;
+
+        const std::string middle = shortenedInTheMiddle(many, [](std::string_view text) { return text.size() <= 40; });
+        const std::size_t gap = middle.find("…");
+        ASSERT_NE(gap, std::string::npos) << middle;
+        EXPECT_TRUE(isWhole(middle.substr(0, gap))) << middle;
+        EXPECT_TRUE(isWhole(middle.substr(gap + std::string_view("…").size()))) << middle;
     }
 }
 

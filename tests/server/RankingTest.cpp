@@ -3,6 +3,7 @@
 #include "base/ScratchFolder.h"
 #include "server/ServiceFixture.h"
 #include "storage/Database.h"
+#include "support/Texts.h"
 
 namespace {
 
@@ -145,6 +146,12 @@ TEST_F(ServerRanking, ForgetsACountryOnceNoPlayersStandingIsInIt) {
 TEST_F(ServerRanking, CutsAnEndlessNameBetweenCharacters) {
     ann_.nick = std::string(95, 'a') + "한글";
     EXPECT_EQ(firstRow(ann_.play(1))["nick"], std::string(95, 'a'));
+    for (const WholeCharacter& c : kWholeCharacters) {
+        ann_.nick = std::string(95, 'a') + std::string(c.text) + std::string(c.text);
+        // Only a character of one byte fits after the first 95.
+        const std::string kept = std::string(95, 'a') + std::string(c.text.size() == 1 ? c.text : "");
+        EXPECT_EQ(firstRow(ann_.play(1))["nick"], kept) << c.label;
+    }
 }
 
 TEST_F(ServerRanking, EntersEachRivalOnceAWeekHoweverOftenItRestarts) {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Utf8.h"
 #include "foundation/widgets/SystemLabel.h"
+#include "text/Characters.h"
 
 using namespace engine;
 
@@ -25,25 +25,6 @@ constexpr std::size_t kStartShare = 3;
 // More than an alert has room for, and few enough to measure.
 constexpr std::size_t kMostCharactersKept = 160;
 
-// No more than so many bytes of the text, in whole characters.
-std::string_view startOf(std::string_view text, std::size_t bytes) {
-    while (bytes > 0 && bytes < text.size() && continuesCharacter(text[bytes])) {
-        --bytes;
-    }
-    return text.substr(0, bytes);
-}
-
-// The length in bytes of the first 0, 1, 2 ... characters of the text, up to the whole.
-std::vector<std::size_t> characterEnds(std::string_view text) {
-    std::vector<std::size_t> ends{0};
-    for (std::size_t at = 1; at <= text.size(); ++at) {
-        if (at == text.size() || !continuesCharacter(text[at])) {
-            ends.push_back(at);
-        }
-    }
-    return ends;
-}
-
 bool fitsIn(const TextLabel& label, Size room) {
     return label.size().width <= room.width && label.size().height <= room.height;
 }
@@ -55,7 +36,7 @@ TextLabel* shortenedLabel(std::string_view text, float size, Color color, float 
     label->setAnchor({0, 0.5F});
     const Size room{width, label->size().height * kTallestLine};
 
-    std::string line(startOf(text, kMostBytes));
+    std::string line(text::startWithin(text, kMostBytes));
     const bool isWhole = line.size() == text.size();
     std::ranges::replace(line, '\n', ' ');
     label->setText(line);
@@ -65,7 +46,7 @@ TextLabel* shortenedLabel(std::string_view text, float size, Color color, float 
 
     // The most characters that still fit with the ellipsis after them, by halving; with none, the ellipsis stands
     // alone.
-    const std::vector<std::size_t> ends = characterEnds(line);
+    const std::vector<std::size_t> ends = text::characterBoundaries(line);
     std::size_t fitting = 0;
     std::size_t tooMany = ends.size();
     while (tooMany - fitting > 1) {
@@ -85,7 +66,7 @@ std::string shortenedInTheMiddle(std::string_view text, const std::function<bool
     if (fits(text)) {
         return std::string(text);
     }
-    const std::vector<std::size_t> ends = characterEnds(text);
+    const std::vector<std::size_t> ends = text::characterBoundaries(text);
     const std::size_t characters = ends.size() - 1;
     const auto keeping = [&](std::size_t count) {
         const std::size_t start = count / kStartShare;

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "engine/core/Utf8.h"
 #include "engine/device/Device.h"
 #include "engine/graphics/DrawList.h"
 #include "engine/ui/TextLabel.h"
+#include "text/Characters.h"
 
 namespace engine {
 namespace {
@@ -16,12 +16,8 @@ constexpr float kCaretPeriod = 1.0F;
 constexpr std::size_t kMostBytesShown = 96;
 
 // More than enough of the text's end to fill any field.
-std::string tail(const std::string& text) {
-    std::size_t from = text.size() - std::min(text.size(), kMostBytesShown);
-    while (from < text.size() && continuesCharacter(text[from])) {
-        ++from;
-    }
-    return text.substr(from);
+std::string tail(const std::string& typed) {
+    return std::string(text::endWithin(typed, kMostBytesShown));
 }
 
 }  // namespace
@@ -83,11 +79,7 @@ void TextField::backspace() {
     if (!composing_.empty() || text().empty()) {
         return;
     }
-    std::size_t end = text().size() - 1;
-    while (end > 0 && continuesCharacter(text()[end])) {
-        --end;
-    }
-    setText(text().substr(0, end));
+    setText(text().substr(0, text::lastCharacterStart(text())));
 }
 
 void TextField::stageChanged() {

@@ -1,8 +1,11 @@
+#include <cctype>
+
 #include "engine/scene/Director.h"
 #include "engine/ui/TextField.h"
 #include "fixture/GameTest.h"
 #include "services/server/Kestrand.h"
 #include "shell/options/PlayerName.h"
+#include "support/Texts.h"
 
 using namespace engine;
 
@@ -130,3 +133,38 @@ TEST_F(FirstRun, StoresOnlyNamesOfOneToEightUtf16Units) {
         EXPECT_EQ(storedText(savekey::kUserName), c.stored);
     }
 }
+
+// Every character of the table is deleted whole, the save holds what the field showed, and the length of a name takes
+// or refuses each whole too.
+class FirstRunCharacter : public FirstRun, public testing::WithParamInterface<WholeCharacter> {};
+
+TEST_P(FirstRunCharacter, IsDeletedWholeByBackspaceAndStoredAsShown) {
+    const std::string character(GetParam().text);
+    NSDefault::setCountry("kr");
+    launch();
+    typeName(character + character);
+    Keyboard::get().receiver()->backspace();
+    EXPECT_EQ(screen::find<TextField>()->text(), character);
+
+    pressOk();
+    ASSERT_TRUE(runUntil([] { return screen::shows("main_start.png"); }));
+    EXPECT_EQ(storedText(savekey::kUserName), character);
+    EXPECT_EQ(kestrand->getNick(), character);
+}
+
+TEST_P(FirstRunCharacter, CountsTowardsTheLengthOfANameWhole) {
+    const std::string_view character = GetParam().text;
+    const std::string longest = repeated(character, 8 / GetParam().utf16Units);
+    EXPECT_TRUE(storeName(longest));
+    EXPECT_EQ(storedText(savekey::kUserName), longest);
+    EXPECT_FALSE(storeName(longest + std::string(character)));
+    EXPECT_EQ(storedText(savekey::kUserName), longest);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, FirstRunCharacter, testing::ValuesIn(kWholeCharacters),
+                         [](const testing::TestParamInfo<WholeCharacter>& each) {
+                             std::string name = each.param.label;
+                             std::erase_if(name,
+                                           [](char c) { return std::isalnum(static_cast<unsigned char>(c)) == 0; });
+                             return name;
+                         });
