@@ -2,9 +2,12 @@
 
 #include <array>
 #include <functional>
+#include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include <SDL_ttf.h>
@@ -19,9 +22,10 @@ using FontHandle = Handle<TTF_Font, TTF_CloseFont>;
 // A font at one size, and further fonts that draw the characters it lacks: each character is drawn by the first that
 // has it. A text that the first font has all of is drawn by it alone, exactly as it would be without the others. The
 // others are opened when a text first needs them, and sized and set so that a Latin capital, a Han or a Hangul letter
-// that they share with the first matches its. Lines stand on the first font's baselines, a line skip apart; where
-// letters of the others reach beyond its line, the picture grows by as much above as below, so that it stays centred
-// on the line.
+// that they share with the first matches its. Each run is shaped in its own script and direction, and the runs of a
+// line stand in the order of the bidirectional algorithm. Lines stand on the first font's baselines, a line skip apart;
+// where letters of the others reach beyond its line, the picture grows by as much above as below, so that it stays
+// centred on the line, and by half a line at most: marks piled higher are cut.
 class FontChain final {
 public:
     // The first path is the main font. A path that cannot be opened is told to `broken`, and left out.
@@ -51,6 +55,21 @@ private:
         int drop = 0;
     };
 
+    // A run drawn alone: its picture, null when it shows nothing, with its baseline and the rows of its ink.
+    struct Drawn {
+        SurfaceHandle surface;
+        int advance = 0;
+        int baseline = 0;
+        int top = 0;
+        int bottom = 0;
+        bool coloured = false;
+    };
+
+    struct Line {
+        std::string text;
+        Direction direction;
+    };
+
     struct Extent {
         int bottom;
         int top;
@@ -66,14 +85,23 @@ private:
     bool provides(std::size_t font, char32_t character);
     std::vector<TextRun> runsOf(std::string_view text);
     bool isMainOnly(std::string_view text);
+    std::vector<TextRun> laidOutRuns(std::string_view line, Direction paragraph);
     TTF_Font& shaped(const TextRun& run);
+    TTF_Font* plainMain();
+    double shrinkOf(std::size_t index);
+    int advanceOf(std::string_view text, const TextRun& run);
+    std::shared_ptr<const Drawn> drawnOf(const std::string& part, const TextRun& run);
     int widthOf(std::string_view text, const std::vector<TextRun>& runs);
-    SurfaceHandle composed(const std::vector<std::string>& lines, SDL_Color color, int width, bool centred);
+    int mostReach();
+    SurfaceHandle clipped(SurfaceHandle surface, int lines);
+    SurfaceHandle composed(const std::vector<Line>& lines, SDL_Color color, int width, bool centred);
 
     int pixels_;
     std::function<void(const std::string&)> broken_;
     std::vector<Font> fonts_;
     std::optional<References> mainReferences_;
+    bool mainTurned_ = false;
+    std::map<std::tuple<std::size_t, bool, std::string>, std::shared_ptr<const Drawn>> shrunkRuns_;
 };
 
 }  // namespace backend
