@@ -7,7 +7,7 @@
 #include <type_traits>
 #include <utility>
 
-#include "backend/FailureBox.h"
+#include "backend/LineBreaks.h"
 #include "engine/core/Image.h"
 
 namespace backend {
@@ -390,33 +390,123 @@ SurfaceHandle FontChain::line(const std::string& text, SDL_Color color) {
     return composed({{shown, Direction::Natural}}, color, 0, false);
 }
 
+Fitting FontChain::fittingOf(std::string_view text) {
+    if (isMainOnly(text)) {
+        return [this](std::string_view part, int width) {
+            int extent = 0;
+            int count = 0;
+            TTF_MeasureUTF8(plainMain(), std::string(part).c_str(), width, &extent, &count);
+            return static_cast<std::size_t>(std::max(0, count));
+        };
+    }
+    return [this](std::string_view part, int width) {
+        return fittingByWidth(part, width, [this](std::string_view start) { return widthOf(start); });
+    };
+}
+
+std::vector<std::string> FontChain::lines(std::string_view text, int width) {
+    std::vector<std::string> shown;
+    for (const BrokenLine& line : brokenLines(text, width, fittingOf(text))) {
+        shown.emplace_back(line.shown);
+    }
+    return shown;
+}
+
 SurfaceHandle FontChain::wrapped(const std::string& text, SDL_Color color, int width, bool centred) {
     const std::string shown = text.substr(0, text.find('\0'));
-    if (isMainOnly(shown)) {
+    const bool mainOnly = isMainOnly(shown);
+    if (mainOnly && width == 0 && shown.find('\n') == std::string::npos) {
         TTF_Font* main = plainMain();
         TTF_SetFontWrappedAlign(main, centred ? TTF_WRAPPED_ALIGN_CENTER : TTF_WRAPPED_ALIGN_LEFT);
-        SurfaceHandle surface(TTF_RenderUTF8_Blended_Wrapped(main, shown.c_str(), color, width));
-        return width == 0 && shown.find('\n') == std::string::npos ? clipped(std::move(surface), 1)
-                                                                   : std::move(surface);
+        return clipped(SurfaceHandle(TTF_RenderUTF8_Blended_Wrapped(main, shown.c_str(), color, 0)), 1);
     }
-    // Each paragraph is broken as it is written, and each of its lines then laid out in the paragraph's direction.
+    const std::vector<BrokenLine> broken = brokenLines(shown, width, fittingOf(shown));
+    if (mainOnly) {
+        return drawnAsWrapped(shown, broken, color, width, centred);
+    }
+    // Each line is laid out in the direction of the paragraph that it is part of.
     std::vector<Line> lines;
-    for (std::size_t start = 0; start <= shown.size();) {
-        const std::size_t end = std::min(shown.find('\n', start), shown.size());
-        const std::string_view paragraph = std::string_view(shown).substr(start, end - start);
-        const Direction direction = directionOf(paragraph);
-        const std::vector<std::string> broken =
-            width > 0 ? backend::wrapped(paragraph, width, [this](std::string_view part) { return widthOf(part); })
-                      : std::vector<std::string>{std::string(paragraph)};
-        for (const std::string& each : broken) {
-            lines.push_back({each, direction});
+    std::optional<std::size_t> paragraph;
+    Direction direction = Direction::LeftToRight;
+    for (const BrokenLine& line : broken) {
+        const auto begin = static_cast<std::size_t>(line.text.data() - shown.data());
+        const std::size_t start = begin == 0 ? 0 : shown.rfind('\n', begin - 1) + 1;
+        if (paragraph != start) {
+            paragraph = start;
+            direction = directionOf(std::string_view(shown).substr(start, shown.find('\n', start) - start));
         }
-        if (broken.empty()) {
-            lines.push_back({{}, direction});
-        }
-        start = end + 1;
+        lines.push_back({std::string(line.shown), direction});
+    }
+    if (lines.empty()) {
+        return nullptr;
     }
     return composed(lines, color, width, centred);
+}
+
+// As SDL_ttf draws its own wrapped lines: in a picture as wide as the box, but for a single line on the left, each line
+// a line skip below the one before and centred by its width with the spaces that end it.
+SurfaceHandle FontChain::drawnAsWrapped(const std::string& text, const std::vector<BrokenLine>& lines, SDL_Color color,
+                                        int width, bool centred) {
+    TTF_Font* main = plainMain();
+    const auto widthOf = [main](std::string_view line) {
+        int pixels = 0;
+        TTF_SizeUTF8(main, std::string(line).c_str(), &pixels, nullptr);
+        return pixels;
+    };
+    if (lines.empty() ||
+        (width == 0 && std::ranges::all_of(lines, [](const BrokenLine& line) { return line.shown.empty(); }))) {
+        return nullptr;
+    }
+    int whole = 0;
+    int height = 0;
+    TTF_SizeUTF8(main, text.c_str(), &whole, &height);
+    int pictureWidth = width;
+    if (width == 0) {
+        pictureWidth = whole;
+        if (lines.size() > 1) {
+            pictureWidth = 1;
+            for (const BrokenLine& line : lines) {
+                pictureWidth = std::max(pictureWidth, widthOf(line.shown));
+            }
+        }
+    } else if (lines.size() <= 1 && !centred) {
+        pictureWidth = std::min(width, whole);
+    }
+    const int skip = TTF_FontLineSkip(main);
+    const int pictureHeight = std::max(height, skip) + skip * static_cast<int>(lines.size() - 1);
+    const SDL_Point size{std::min(pictureWidth, kMostSide), std::min(pictureHeight, kMostSide)};
+    if (size.x <= 0 || size.y <= 0) {
+        return nullptr;
+    }
+    SurfaceHandle picture(SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!picture) {
+        return nullptr;
+    }
+    const Uint32 clear = (Uint32{color.r} << 16U) | (Uint32{color.g} << 8U) | color.b;
+    for (int y = 0; y < size.y; ++y) {
+        std::fill_n(rowOf(*picture, y), size.x, clear);
+    }
+    for (std::size_t index = 0; index < lines.size() && static_cast<int>(index) * skip < size.y; ++index) {
+        if (lines[index].shown.empty()) {
+            continue;
+        }
+        const SurfaceHandle line(TTF_RenderUTF8_Blended(main, std::string(lines[index].shown).c_str(), color));
+        if (!line || line->format->format != SDL_PIXELFORMAT_ARGB8888) {
+            continue;
+        }
+        const int left = centred ? size.x / 2 - widthOf(lines[index].centred) / 2 : 0;
+        const int top = static_cast<int>(index) * skip;
+        for (int y = 0; y < line->h && top + y < size.y; ++y) {
+            const Uint32* from = rowOf(*line, y);
+            Uint32* to = rowOf(*picture, top + y);
+            for (int x = std::max(0, -left); x < line->w && left + x < size.x; ++x) {
+                if ((from[x] >> 24U) > (to[left + x] >> 24U)) {
+                    to[left + x] = from[x];
+                }
+            }
+        }
+    }
+    return picture;
 }
 
 // Marks may reach beyond the line by as much as a line's height in all, and no further, so that a pile of them stays

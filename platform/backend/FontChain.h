@@ -12,6 +12,7 @@
 
 #include <SDL_ttf.h>
 
+#include "backend/LineBreaks.h"
 #include "backend/Sdl.h"
 #include "backend/TextRuns.h"
 
@@ -37,8 +38,12 @@ public:
     int widthOf(std::string_view line);
     // White or of the colour, on nothing, as SDL_ttf's own pictures. Null for a text that shows nothing.
     SurfaceHandle line(const std::string& text, SDL_Color color);
-    // Broken at newlines, and between words so that no line is wider than the width, unless it is 0.
+    // Broken at newlines, and between words so that no line is wider than the width, unless it is 0. Text that the main
+    // font has all of is drawn as SDL_ttf draws it wrapped; other text is broken in the same places by the widths of
+    // its fonts.
     SurfaceHandle wrapped(const std::string& text, SDL_Color color, int width, bool centred);
+    // The lines that it is broken into, as they are drawn.
+    std::vector<std::string> lines(std::string_view text, int width);
 
 private:
     struct Fit {
@@ -95,6 +100,9 @@ private:
     int mostReach();
     SurfaceHandle clipped(SurfaceHandle surface, int lines);
     SurfaceHandle composed(const std::vector<Line>& lines, SDL_Color color, int width, bool centred);
+    Fitting fittingOf(std::string_view text);
+    SurfaceHandle drawnAsWrapped(const std::string& text, const std::vector<BrokenLine>& lines, SDL_Color color,
+                                 int width, bool centred);
 
     int pixels_;
     std::function<void(const std::string&)> broken_;

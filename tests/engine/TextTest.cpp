@@ -1,9 +1,12 @@
+#include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <limits>
 #include <optional>
 #include <tuple>
 
 #include "backend/FontChain.h"
+#include "backend/Pictures.h"
 #include "backend/SdlText.h"
 #include "backend/TextRuns.h"
 #include "engine/Stage.h"
@@ -305,6 +308,73 @@ TEST_F(Fonts, CutPilesOfMarksAtTheirRow) {
         const Image line = drawn(text.substr(0, text.find('\n')));
         const Image plain = drawn("abc");
         EXPECT_LE(line.height, 2 * plain.height + 2) << text;
+    }
+}
+
+// Texts of words, spaces and newlines in the system font, and the widths of boxes that they are wrapped in.
+std::vector<std::string> wrappedTexts() {
+    const std::vector<std::string> words{"a",    "the",         "cannot",         "write", "folder",
+                                         "HHHH", "한글",        "가나다라마바사", "iiii",  "(ok)",
+                                         "x,",   "/aa/bb/cccc", "Жанна",          "ÉÜ",    "1234567"};
+    const std::vector<std::string> gaps{" ", " ", " ", "  ", "\n", " \n", "\t", "\n\n", "\r\n"};
+    std::vector<std::string> texts;
+    unsigned seed = 7;
+    const auto next = [&seed](std::size_t count) {
+        seed = seed * 1'103'515'245U + 12'345U;
+        return (seed >> 16U) % count;
+    };
+    for (int text = 0; text < 60; ++text) {
+        std::string line = text % 5 == 0 ? " " : "";
+        for (std::size_t word = 0, count = 1 + next(9); word < count; ++word) {
+            line += (word > 0 ? gaps[next(gaps.size())] : "") + words[next(words.size())];
+        }
+        texts.push_back(line + (text % 7 == 0 ? " " : ""));
+    }
+    return texts;
+}
+
+constexpr std::array kBoxWidths{0, 20, 37, 60, 90, 123, 200, 400};
+
+// Text of the system font alone is broken and drawn as SDL_ttf's own wrapping would, pixel for pixel.
+TEST_F(Fonts, WrapTextOfTheSystemFontAsItsOwnWrappingDoes) {
+    for (const int pixels : {18, 24}) {
+        backend::FontChain fonts(backend::systemFonts(), pixels);
+        for (const std::string& text : wrappedTexts()) {
+            for (const int width : kBoxWidths) {
+                for (const bool centred : {false, true}) {
+                    SCOPED_TRACE(text + " in " + std::to_string(width) + (centred ? ", centred" : ""));
+                    TTF_SetFontWrappedAlign(fonts.main(), centred ? TTF_WRAPPED_ALIGN_CENTER : TTF_WRAPPED_ALIGN_LEFT);
+                    const backend::SurfaceHandle own(
+                        TTF_RenderUTF8_Blended_Wrapped(fonts.main(), text.c_str(), {255, 255, 255, 255}, width));
+                    const backend::SurfaceHandle ours = fonts.wrapped(text, {255, 255, 255, 255}, width, centred);
+                    ASSERT_EQ(own == nullptr, ours == nullptr);
+                    if (!own) {
+                        continue;
+                    }
+                    const Image expected = backend::imageOf(own.get());
+                    const Image drawn = backend::imageOf(ours.get());
+                    ASSERT_EQ(drawn.width, expected.width);
+                    ASSERT_EQ(drawn.height, expected.height);
+                    EXPECT_TRUE(std::ranges::equal(drawn.pixels, expected.pixels, {}, &Color::a, &Color::a));
+                }
+            }
+        }
+    }
+}
+
+// A letter of another font at the end of a text changes none of the lines before the one that it is on.
+TEST_F(Fonts, BreakTextOfSeveralFontsWhereTheSystemFontAloneBreaksIt) {
+    backend::FontChain fonts(backend::systemFonts(), 24);
+    for (const std::string& text : wrappedTexts()) {
+        for (const int width : kBoxWidths) {
+            SCOPED_TRACE(text + " in " + std::to_string(width));
+            const std::vector<std::string> alone = fonts.lines(text, width);
+            const std::vector<std::string> mixed = fonts.lines(text + " Ő", width);
+            ASSERT_GE(mixed.size(), alone.size());
+            for (std::size_t line = 0; line + 1 < alone.size(); ++line) {
+                EXPECT_EQ(mixed[line], alone[line]);
+            }
+        }
     }
 }
 
