@@ -86,10 +86,10 @@ Uint8 over(unsigned top, unsigned alpha, unsigned under) {
     return static_cast<Uint8>(top * alpha / 255 + under - alpha * under / 255);
 }
 
-// Lays what is drawn on the piece over the canvas.
-void cover(Canvas& canvas, const SDL_Surface& piece, SDL_Point at) {
+// Lays what is drawn on the piece's rows [top, bottom) over the canvas.
+void cover(Canvas& canvas, const SDL_Surface& piece, SDL_Point at, int top, int bottom) {
     const SDL_Point size = canvas.size;
-    for (int y = std::max(0, -at.y); y < piece.h && at.y + y < size.y; ++y) {
+    for (int y = std::max(top, -at.y); y < bottom && at.y + y < size.y; ++y) {
         const Uint32* row = rowOf(piece, y);
         for (int x = std::max(0, -at.x); x < piece.w && at.x + x < size.x; ++x) {
             const unsigned alpha = row[x] >> 24U;
@@ -317,9 +317,9 @@ int FontChain::advanceOf(std::string_view text, const TextRun& run) {
 // Those of a font of one size are kept, for they are large to draw and then shrink.
 std::shared_ptr<const FontChain::Drawn> FontChain::drawnOf(const std::string& part, const TextRun& run) {
     const double shrink = shrinkOf(run.font);
-    const auto key = std::tuple(run.font, run.rightToLeft, part);
     if (shrink != 1) {
-        if (const auto kept = shrunkRuns_.find(key); kept != shrunkRuns_.end()) {
+        if (const auto kept = shrunkRuns_.find(std::tuple(run.font, run.rightToLeft, part));
+            kept != shrunkRuns_.end()) {
             return kept->second;
         }
     }
@@ -342,7 +342,8 @@ std::shared_ptr<const FontChain::Drawn> FontChain::drawnOf(const std::string& pa
     if (rows) {
         drawn->top = rows->first;
         drawn->bottom = rows->last + 1;
-        drawn->coloured = run.font != 0 && isColoured(*drawn->surface);
+        // Letters of a script are drawn white; only what belongs to none, as emoji, may have colours.
+        drawn->coloured = run.font != 0 && run.script == "Zzzz" && isColoured(*drawn->surface);
     } else {
         drawn->surface.reset();
     }
@@ -351,7 +352,7 @@ std::shared_ptr<const FontChain::Drawn> FontChain::drawnOf(const std::string& pa
         if (shrunkRuns_.size() >= kMostShrunkRuns) {
             shrunkRuns_.clear();
         }
-        shrunkRuns_.emplace(key, drawn);
+        shrunkRuns_.emplace(std::tuple(run.font, run.rightToLeft, part), drawn);
     }
     return drawn;
 }
@@ -390,8 +391,8 @@ SurfaceHandle FontChain::line(const std::string& text, SDL_Color color) {
     return composed({{shown, Direction::Natural}}, color, 0, false);
 }
 
-Fitting FontChain::fittingOf(std::string_view text) {
-    if (isMainOnly(text)) {
+Fitting FontChain::fittingOf(bool mainOnly) {
+    if (mainOnly) {
         return [this](std::string_view part, int width) {
             int extent = 0;
             int count = 0;
@@ -406,7 +407,7 @@ Fitting FontChain::fittingOf(std::string_view text) {
 
 std::vector<std::string> FontChain::lines(std::string_view text, int width) {
     std::vector<std::string> shown;
-    for (const BrokenLine& line : brokenLines(text, width, fittingOf(text))) {
+    for (const BrokenLine& line : brokenLines(text, width, fittingOf(isMainOnly(text)))) {
         shown.emplace_back(line.shown);
     }
     return shown;
@@ -420,7 +421,7 @@ SurfaceHandle FontChain::wrapped(const std::string& text, SDL_Color color, int w
         TTF_SetFontWrappedAlign(main, centred ? TTF_WRAPPED_ALIGN_CENTER : TTF_WRAPPED_ALIGN_LEFT);
         return clipped(SurfaceHandle(TTF_RenderUTF8_Blended_Wrapped(main, shown.c_str(), color, 0)), 1);
     }
-    const std::vector<BrokenLine> broken = brokenLines(shown, width, fittingOf(shown));
+    const std::vector<BrokenLine> broken = brokenLines(shown, width, fittingOf(mainOnly));
     if (mainOnly) {
         return drawnAsWrapped(shown, broken, color, width, centred);
     }
@@ -586,7 +587,8 @@ SurfaceHandle FontChain::composed(const std::vector<Line>& lines, SDL_Color colo
     }
     for (const Piece& piece : pieces) {
         const int indent = centred ? (size.x - lineWidths[piece.line]) / 2 : 0;
-        cover(canvas, *piece.drawn->surface, {piece.at.x + indent, piece.at.y + reach});
+        cover(canvas, *piece.drawn->surface, {piece.at.x + indent, piece.at.y + reach}, piece.drawn->top,
+              piece.drawn->bottom);
     }
     return pictureOf(canvas, color);
 }

@@ -100,7 +100,7 @@ private:
     int mostReach();
     SurfaceHandle clipped(SurfaceHandle surface, int lines);
     SurfaceHandle composed(const std::vector<Line>& lines, SDL_Color color, int width, bool centred);
-    Fitting fittingOf(std::string_view text);
+    Fitting fittingOf(bool mainOnly);
     SurfaceHandle drawnAsWrapped(const std::string& text, const std::vector<BrokenLine>& lines, SDL_Color color,
                                  int width, bool centred);
 
