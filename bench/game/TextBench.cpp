@@ -17,23 +17,23 @@ constexpr int kTurns = 200;
 
 // Ten rows of each, as long as each other, and the last two too long for the column.
 const std::vector<std::string> kManyScripts{"Åsa Öberg",
-                                            "João Conceição",
-                                            "Štefan Čapek",
+                                            "अनिल कुमार",
+                                            "ნინო ბერიძე",
                                             "Nguyễn Thị Ánh",
-                                            "علي محمد",
+                                            "علي محمد 99",
                                             "שרה כהן",
                                             "สมชาย ใจดี",
-                                            "张伟",
+                                            "张伟 👍🏽🇰🇷",
                                             "Ğülşen Yılmaz Çelik Öztürk",
                                             "王芳 张秀英 李娜 刘洋"};
 const std::vector<std::string> kLatinAndHangul{"Asa Oberg",
-                                               "Joao Conceicao",
-                                               "Stefan Capek",
+                                               "Anil Kumar",
+                                               "Nino Beridze",
                                                "Nguyen Thi Anh",
-                                               "김민준 박",
+                                               "김민준 박 99",
                                                "이서연 최",
                                                "정하은 강도윤",
-                                               "Li Wei",
+                                               "Li Wei :)",
                                                "Gulsen Yilmaz Celik Ozturk",
                                                "김서준 이하윤 박지호 최수아"};
 

@@ -11,12 +11,10 @@
 #include "backend/FontChain.h"
 #include "backend/Sdl.h"
 #include "backend/SdlText.h"
-#include "engine/core/Utf8.h"
 
 namespace backend {
 namespace {
 
-using WidthOf = std::function<int(std::string_view)>;
 using RendererHandle = Handle<SDL_Renderer, SDL_DestroyRenderer>;
 using TextureHandle = Handle<SDL_Texture, SDL_DestroyTexture>;
 
@@ -45,26 +43,6 @@ constexpr SDL_Color kSun{0xFF, 0xC9, 0x3C, 0xFF};
 constexpr SDL_Color kSunShade{0xC9, 0x93, 0x1C, 0xFF};
 constexpr SDL_Color kSkyShade{0x2E, 0x8C, 0xC0, 0xFF};
 constexpr SDL_Color kWhite{0xFF, 0xFF, 0xFF, 0xFF};
-
-// Where to cut a word wider than the line: after its last '/' that fits, else after its last character that fits, and
-// after one character at least.
-std::size_t cutOf(std::string_view word, int width, const WidthOf& widthOf) {
-    std::size_t fits = 0;
-    for (std::size_t end = 1; end <= word.size(); ++end) {
-        if (end < word.size() && engine::continuesCharacter(word[end])) {
-            continue;
-        }
-        if (widthOf(word.substr(0, end)) > width) {
-            if (fits == 0) {
-                fits = end;
-            }
-            break;
-        }
-        fits = end;
-    }
-    const std::size_t slash = word.substr(0, fits).rfind('/');
-    return slash != std::string_view::npos && slash > 0 ? slash + 1 : fits;
-}
 
 // SDL_ttf counts its users, so the game's own text may come and go around this.
 class FontLibrary final {
@@ -185,8 +163,7 @@ private:
 
     // Wrapped to the widest box that the screen allows. What does not fit its height has been printed with the rest.
     std::vector<std::string> fitted(const std::string& line, const SDL_Rect& usable, int lineSkip) const {
-        std::vector<std::string> lines = wrapped(line, std::min(kMostWidth, usable.w - 2 * kMargin) - 2 * kMargin,
-                                                 [this](std::string_view text) { return widthOf(text); });
+        std::vector<std::string> lines = fonts_.lines(line, std::min(kMostWidth, usable.w - 2 * kMargin) - 2 * kMargin);
         lines.resize(std::min<std::size_t>(lines.size(), std::max(1, (usable.h - kFrame) / lineSkip)));
         return lines;
     }
@@ -306,36 +283,6 @@ std::optional<std::size_t> askInABox(const std::string& title, const std::string
 
 void showFailure(const std::string& title, const std::string& line) {
     std::ignore = askInABox(title, line, {"OK"});
-}
-
-std::vector<std::string> wrapped(std::string_view text, int width, const WidthOf& widthOf) {
-    std::vector<std::string> lines;
-    std::string line;
-    for (std::size_t start = 0; start < text.size();) {
-        const std::size_t end = std::min(text.find(' ', start), text.size());
-        std::string_view word = text.substr(start, end - start);
-        start = end + 1;
-        if (word.empty()) {
-            continue;
-        }
-        if (!line.empty() && widthOf(line + ' ' + std::string(word)) <= width) {
-            line.append(1, ' ').append(word);
-            continue;
-        }
-        if (!line.empty()) {
-            lines.push_back(std::exchange(line, {}));
-        }
-        while (widthOf(word) > width) {
-            const std::size_t cut = cutOf(word, width, widthOf);
-            lines.emplace_back(word.substr(0, cut));
-            word.remove_prefix(cut);
-        }
-        line = word;
-    }
-    if (!line.empty()) {
-        lines.push_back(line);
-    }
-    return lines;
 }
 
 }  // namespace backend

@@ -1,10 +1,8 @@
 #pragma once
 
 #include <cstddef>
-#include <functional>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace backend {
@@ -19,9 +17,5 @@ void showFailure(const std::string& title, const std::string& line);
 // habit never choose another. Nothing where no window can open.
 std::optional<std::size_t> askInABox(const std::string& title, const std::string& line,
                                      const std::vector<std::string>& buttons);
-
-// Breaks the text into lines no wider than the width. A word too long for a line, such as a deep path, starts a line of
-// its own and is cut after a '/' where one fits, else between any two characters.
-std::vector<std::string> wrapped(std::string_view text, int width, const std::function<int(std::string_view)>& widthOf);
 
 }  // namespace backend

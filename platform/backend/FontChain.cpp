@@ -9,6 +9,7 @@
 
 #include "backend/FailureBox.h"
 #include "backend/FontFinder.h"
+#include "backend/LineBreaks.h"
 #include "engine/core/Image.h"
 
 namespace backend {
@@ -20,6 +21,7 @@ constexpr SDL_Color kWhite{255, 255, 255, 255};
 constexpr int kMostSide = engine::Image::kMaxSide;
 // Of the system's fonts in one chain: more than the scripts and the emoji of any text that it draws.
 constexpr std::size_t kMostFound = 64;
+constexpr std::size_t kMostShrunkRuns = 256;
 
 struct Rows {
     int first;
@@ -64,29 +66,76 @@ std::size_t indexOf(SDL_Point size, int x, int y) {
     return static_cast<std::size_t>(y) * static_cast<std::size_t>(size.x) + static_cast<std::size_t>(x);
 }
 
-// Lays what is drawn on the piece over the canvas's coverage.
-void cover(std::vector<Uint8>& coverage, SDL_Point size, const SDL_Surface& piece, SDL_Point at) {
-    for (int y = std::max(0, -at.y); y < piece.h && at.y + y < size.y; ++y) {
+// Letters are white; an emoji may have colours of its own.
+bool isColoured(const SDL_Surface& piece) {
+    for (int y = 0; y < piece.h; ++y) {
+        const Uint32* row = rowOf(piece, y);
+        if (std::any_of(row, row + piece.w,
+                        [](Uint32 pixel) { return (pixel >> 24U) != 0 && (pixel & 0xFFFFFFU) != 0xFFFFFFU; })) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// What is drawn: the coverage of each pixel, and where anything has colours, its red, green and blue, each multiplied
+// by the coverage.
+struct Canvas {
+    SDL_Point size;
+    std::vector<Uint8> coverage;
+    std::vector<Uint8> colours;
+};
+
+Uint8 over(unsigned top, unsigned alpha, unsigned under) {
+    return static_cast<Uint8>(top * alpha / 255 + under - alpha * under / 255);
+}
+
+// Lays what is drawn on the piece's rows [top, bottom) over the canvas.
+void cover(Canvas& canvas, const SDL_Surface& piece, SDL_Point at, int top, int bottom) {
+    const SDL_Point size = canvas.size;
+    for (int y = std::max(top, -at.y); y < bottom && at.y + y < size.y; ++y) {
         const Uint32* row = rowOf(piece, y);
         for (int x = std::max(0, -at.x); x < piece.w && at.x + x < size.x; ++x) {
             const unsigned alpha = row[x] >> 24U;
-            Uint8& under = coverage[indexOf(size, at.x + x, at.y + y)];
-            under = static_cast<Uint8>(alpha + under - alpha * under / 255);
+            if (alpha == 0) {
+                continue;
+            }
+            const std::size_t index = indexOf(size, at.x + x, at.y + y);
+            canvas.coverage[index] = over(255, alpha, canvas.coverage[index]);
+            if (!canvas.colours.empty()) {
+                Uint8* under = &canvas.colours[3 * index];
+                for (unsigned channel = 0; channel < 3; ++channel) {
+                    under[channel] = over((row[x] >> (16U - 8U * channel)) & 0xFFU, alpha, under[channel]);
+                }
+            }
         }
     }
 }
 
-SurfaceHandle pictureOf(const std::vector<Uint8>& coverage, SDL_Point size, SDL_Color color) {
+SurfaceHandle pictureOf(const Canvas& canvas, SDL_Color color) {
+    const SDL_Point size = canvas.size;
     SurfaceHandle surface(SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_ARGB8888));
     if (!surface) {
         return nullptr;
     }
     const Uint32 rgb = (Uint32{color.r} << 16U) | (Uint32{color.g} << 8U) | color.b;
+    const std::array<unsigned, 3> tint{color.r, color.g, color.b};
     for (int y = 0; y < size.y; ++y) {
         Uint32* row = rowOf(*surface, y);
         for (int x = 0; x < size.x; ++x) {
-            const unsigned alpha = coverage[indexOf(size, x, y)] * color.a / 255U;
-            row[x] = (alpha << 24U) | rgb;
+            const std::size_t index = indexOf(size, x, y);
+            const unsigned coverage = canvas.coverage[index];
+            const unsigned alpha = coverage * color.a / 255U;
+            if (canvas.colours.empty() || coverage == 0) {
+                row[x] = (alpha << 24U) | rgb;
+                continue;
+            }
+            Uint32 value = alpha << 24U;
+            for (std::size_t channel = 0; channel < tint.size(); ++channel) {
+                const unsigned own = std::min(255U, canvas.colours[3 * index + channel] * 255U / coverage);
+                value |= (own * tint[channel] / 255U) << (16U - 8U * channel);
+            }
+            row[x] = value;
         }
     }
     return surface;
@@ -97,6 +146,41 @@ TTF_Font* openedFace(const FontFace& face, int pixels) {
     const std::span<const std::byte> bytes = fontFileBytes(face.path);
     SDL_RWops* stream = bytes.empty() ? nullptr : SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     return stream ? TTF_OpenFontIndexRW(stream, 1, pixels, face.index) : nullptr;
+}
+
+// Smaller by the factor, each pixel the mean of those it covers, weighed by their coverage.
+SurfaceHandle shrunk(const SDL_Surface& surface, double factor) {
+    const int width = std::max(1, static_cast<int>(std::lround(surface.w * factor)));
+    const int height = std::max(1, static_cast<int>(std::lround(surface.h * factor)));
+    SurfaceHandle small(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!small) {
+        return nullptr;
+    }
+    for (int y = 0; y < height; ++y) {
+        const int top = y * surface.h / height;
+        const int bottom = std::max(top + 1, (y + 1) * surface.h / height);
+        Uint32* row = rowOf(*small, y);
+        for (int x = 0; x < width; ++x) {
+            const int left = x * surface.w / width;
+            const int right = std::max(left + 1, (x + 1) * surface.w / width);
+            std::array<unsigned long, 4> sum{};
+            for (int from = top; from < bottom; ++from) {
+                const Uint32* source = rowOf(surface, from);
+                for (int column = left; column < right; ++column) {
+                    const unsigned long alpha = source[column] >> 24U;
+                    sum[0] += alpha * ((source[column] >> 16U) & 0xFFU);
+                    sum[1] += alpha * ((source[column] >> 8U) & 0xFFU);
+                    sum[2] += alpha * (source[column] & 0xFFU);
+                    sum[3] += alpha;
+                }
+            }
+            const auto count = static_cast<unsigned long>(bottom - top) * static_cast<unsigned long>(right - left);
+            const auto channel = [&](std::size_t index) { return sum[3] == 0 ? 0UL : sum[index] / sum[3]; };
+            row[x] =
+                static_cast<Uint32>(((sum[3] / count) << 24U) | (channel(0) << 16U) | (channel(1) << 8U) | channel(2));
+        }
+    }
+    return small;
 }
 
 }  // namespace
@@ -243,42 +327,107 @@ std::vector<TextRun> FontChain::runsOf(std::string_view text) {
 }
 
 bool FontChain::isMainOnly(std::string_view text) {
-    return std::ranges::all_of(runsOf(text), [](const TextRun& run) { return run.font == 0; });
+    return !turns(text) && std::ranges::all_of(runsOf(text), [](const TextRun& run) { return run.font == 0; });
 }
 
-// The main font is never told a script, so that it draws as it does alone.
+// The main font is never told a script, so that it draws as it does alone; it is told a direction only for a run that
+// reads right to left, and set back before it draws a text alone.
 TTF_Font& FontChain::shaped(const TextRun& run) {
     TTF_Font& font = *fontAt(run.font);
     if (run.font == 0) {
+        if (run.rightToLeft || mainTurned_) {
+            TTF_SetFontDirection(&font, run.rightToLeft ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
+            mainTurned_ = run.rightToLeft;
+        }
         return font;
     }
-    switch (run.script) {
-        case Script::Hebrew:
-            TTF_SetFontScriptName(&font, "Hebr");
-            TTF_SetFontDirection(&font, TTF_DIRECTION_RTL);
-            break;
-        case Script::Arabic:
-            TTF_SetFontScriptName(&font, "Arab");
-            TTF_SetFontDirection(&font, TTF_DIRECTION_RTL);
-            break;
-        case Script::Thai:
-            TTF_SetFontScriptName(&font, "Thai");
-            TTF_SetFontDirection(&font, TTF_DIRECTION_LTR);
-            break;
-        case Script::Other:
-            TTF_SetFontScriptName(&font, "Zzzz");
-            TTF_SetFontDirection(&font, TTF_DIRECTION_LTR);
-            break;
-    }
+    TTF_SetFontScriptName(&font, run.script.c_str());
+    TTF_SetFontDirection(&font, run.rightToLeft ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
     return font;
+}
+
+TTF_Font* FontChain::plainMain() {
+    if (mainTurned_) {
+        TTF_SetFontDirection(main(), TTF_DIRECTION_LTR);
+        mainTurned_ = false;
+    }
+    return main();
+}
+
+// A font of one size of pictures alone, as some of emoji are, draws at that size whatever it is asked: its pictures are
+// made as small as the main font's line.
+double FontChain::shrinkOf(std::size_t index) {
+    const int own = TTF_FontHeight(fontAt(index));
+    const int line = TTF_FontHeight(main());
+    return own > 2 * line ? static_cast<double>(line) / own : 1;
+}
+
+int FontChain::advanceOf(std::string_view text, const TextRun& run) {
+    if (shrinkOf(run.font) != 1) {
+        const std::shared_ptr<const Drawn> drawn =
+            drawnOf(std::string(text.substr(run.begin, run.end - run.begin)), run);
+        return drawn ? drawn->advance : 0;
+    }
+    int advance = 0;
+    TTF_SizeUTF8(&shaped(run), std::string(text.substr(run.begin, run.end - run.begin)).c_str(), &advance, nullptr);
+    return advance;
+}
+
+// Those of a font of one size are kept, for they are large to draw and then shrink.
+std::shared_ptr<const FontChain::Drawn> FontChain::drawnOf(const std::string& part, const TextRun& run) {
+    const double shrink = shrinkOf(run.font);
+    if (shrink != 1) {
+        if (const auto kept = shrunkRuns_.find(std::tuple(run.font, run.rightToLeft, part));
+            kept != shrunkRuns_.end()) {
+            return kept->second;
+        }
+    }
+    TTF_Font& font = shaped(run);
+    auto drawn = std::make_shared<Drawn>();
+    TTF_SizeUTF8(&font, part.c_str(), &drawn->advance, nullptr);
+    drawn->surface.reset(TTF_RenderUTF8_Blended(&font, part.c_str(), kWhite));
+    if (drawn->surface && drawn->surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
+        drawn->surface.reset(SDL_ConvertSurfaceFormat(drawn->surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+    }
+    std::optional<Rows> rows = drawn->surface ? inkRows(*drawn->surface) : std::nullopt;
+    if (rows) {
+        drawn->baseline = baselineIn(*drawn->surface, *rows, font);
+        if (shrink != 1) {
+            drawn->surface = shrunk(*drawn->surface, shrink);
+            rows = drawn->surface ? inkRows(*drawn->surface) : std::nullopt;
+            drawn->baseline = static_cast<int>(std::lround(drawn->baseline * shrink));
+        }
+    }
+    if (rows) {
+        drawn->top = rows->first;
+        drawn->bottom = rows->last + 1;
+        // Letters of a script are drawn white; only what belongs to none, as emoji, may have colours.
+        drawn->coloured = run.font != 0 && run.script == "Zzzz" && isColoured(*drawn->surface);
+    } else {
+        drawn->surface.reset();
+    }
+    if (shrink != 1) {
+        drawn->advance = static_cast<int>(std::lround(drawn->advance * shrink));
+        if (shrunkRuns_.size() >= kMostShrunkRuns) {
+            shrunkRuns_.clear();
+        }
+        shrunkRuns_.emplace(std::tuple(run.font, run.rightToLeft, part), drawn);
+    }
+    return drawn;
+}
+
+// A line with nothing that reads right to left stands as it is written.
+std::vector<TextRun> FontChain::laidOutRuns(std::string_view line, Direction paragraph) {
+    if (paragraph != Direction::RightToLeft && !turns(line)) {
+        return runsOf(line);
+    }
+    return laidOut(line, runsOf(line), paragraph);
 }
 
 int FontChain::widthOf(std::string_view text, const std::vector<TextRun>& runs) {
     int width = 0;
     for (const TextRun& run : runs) {
-        int part = 0;
-        TTF_SizeUTF8(&shaped(run), std::string(text.substr(run.begin, run.end - run.begin)).c_str(), &part, nullptr);
-        width += part;
+        width += advanceOf(text, run);
     }
     return width;
 }
@@ -287,45 +436,173 @@ int FontChain::widthOf(std::string_view line) {
     const std::string text(line);
     if (isMainOnly(text)) {
         int width = 0;
-        TTF_SizeUTF8(main(), text.c_str(), &width, nullptr);
+        TTF_SizeUTF8(plainMain(), text.c_str(), &width, nullptr);
         return width;
     }
-    return widthOf(text, runsOf(text));
+    return widthOf(text, laidOutRuns(text, Direction::Natural));
 }
 
 SurfaceHandle FontChain::line(const std::string& text, SDL_Color color) {
     const std::string shown = text.substr(0, text.find('\0'));
     if (isMainOnly(shown)) {
-        return SurfaceHandle(TTF_RenderUTF8_Blended(main(), shown.c_str(), color));
+        return clipped(SurfaceHandle(TTF_RenderUTF8_Blended(plainMain(), shown.c_str(), color)), 1);
     }
-    return composed({shown}, color, 0, false);
+    return composed({{shown, Direction::Natural}}, color, 0, false);
+}
+
+Fitting FontChain::fittingOf(bool mainOnly) {
+    if (mainOnly) {
+        return [this](std::string_view part, int width) {
+            int extent = 0;
+            int count = 0;
+            TTF_MeasureUTF8(plainMain(), std::string(part).c_str(), width, &extent, &count);
+            return static_cast<std::size_t>(std::max(0, count));
+        };
+    }
+    return [this](std::string_view part, int width) {
+        return fittingByWidth(part, width, [this](std::string_view start) { return widthOf(start); });
+    };
+}
+
+std::vector<std::string> FontChain::lines(std::string_view text, int width) {
+    std::vector<std::string> shown;
+    for (const BrokenLine& line : brokenLines(text, width, fittingOf(isMainOnly(text)))) {
+        shown.emplace_back(line.shown);
+    }
+    return shown;
 }
 
 SurfaceHandle FontChain::wrapped(const std::string& text, SDL_Color color, int width, bool centred) {
     const std::string shown = text.substr(0, text.find('\0'));
-    if (isMainOnly(shown)) {
-        TTF_SetFontWrappedAlign(main(), centred ? TTF_WRAPPED_ALIGN_CENTER : TTF_WRAPPED_ALIGN_LEFT);
-        return SurfaceHandle(TTF_RenderUTF8_Blended_Wrapped(main(), shown.c_str(), color, width));
+    const bool mainOnly = isMainOnly(shown);
+    if (mainOnly && width == 0 && shown.find('\n') == std::string::npos) {
+        TTF_Font* main = plainMain();
+        TTF_SetFontWrappedAlign(main, centred ? TTF_WRAPPED_ALIGN_CENTER : TTF_WRAPPED_ALIGN_LEFT);
+        return clipped(SurfaceHandle(TTF_RenderUTF8_Blended_Wrapped(main, shown.c_str(), color, 0)), 1);
     }
-    std::vector<std::string> lines;
-    for (std::size_t start = 0; start <= shown.size();) {
-        const std::size_t end = std::min(shown.find('\n', start), shown.size());
-        const std::string_view paragraph = std::string_view(shown).substr(start, end - start);
-        const std::vector<std::string> broken =
-            width > 0 ? backend::wrapped(paragraph, width, [this](std::string_view part) { return widthOf(part); })
-                      : std::vector<std::string>{std::string(paragraph)};
-        lines.insert(lines.end(), broken.begin(), broken.end());
-        if (broken.empty()) {
-            lines.emplace_back();
+    const std::vector<BrokenLine> broken = brokenLines(shown, width, fittingOf(mainOnly));
+    if (mainOnly) {
+        return drawnAsWrapped(shown, broken, color, width, centred);
+    }
+    // Each line is laid out in the direction of the paragraph that it is part of.
+    std::vector<Line> lines;
+    std::optional<std::size_t> paragraph;
+    Direction direction = Direction::LeftToRight;
+    for (const BrokenLine& line : broken) {
+        const auto begin = static_cast<std::size_t>(line.text.data() - shown.data());
+        const std::size_t start = begin == 0 ? 0 : shown.rfind('\n', begin - 1) + 1;
+        if (paragraph != start) {
+            paragraph = start;
+            direction = directionOf(std::string_view(shown).substr(start, shown.find('\n', start) - start));
         }
-        start = end + 1;
+        lines.push_back({std::string(line.shown), direction});
+    }
+    if (lines.empty()) {
+        return nullptr;
     }
     return composed(lines, color, width, centred);
 }
 
-SurfaceHandle FontChain::composed(const std::vector<std::string>& lines, SDL_Color color, int width, bool centred) {
+// As SDL_ttf draws its own wrapped lines: in a picture as wide as the box, but for a single line on the left, each line
+// a line skip below the one before and centred by its width with the spaces that end it.
+SurfaceHandle FontChain::drawnAsWrapped(const std::string& text, const std::vector<BrokenLine>& lines, SDL_Color color,
+                                        int width, bool centred) {
+    TTF_Font* main = plainMain();
+    const auto widthOf = [main](std::string_view line) {
+        int pixels = 0;
+        TTF_SizeUTF8(main, std::string(line).c_str(), &pixels, nullptr);
+        return pixels;
+    };
+    if (lines.empty() ||
+        (width == 0 && std::ranges::all_of(lines, [](const BrokenLine& line) { return line.shown.empty(); }))) {
+        return nullptr;
+    }
+    int whole = 0;
+    int height = 0;
+    TTF_SizeUTF8(main, text.c_str(), &whole, &height);
+    int pictureWidth = width;
+    if (width == 0) {
+        pictureWidth = whole;
+        if (lines.size() > 1) {
+            pictureWidth = 1;
+            for (const BrokenLine& line : lines) {
+                pictureWidth = std::max(pictureWidth, widthOf(line.shown));
+            }
+        }
+    } else if (lines.size() <= 1 && !centred) {
+        pictureWidth = std::min(width, whole);
+    }
+    const int skip = TTF_FontLineSkip(main);
+    const int pictureHeight = std::max(height, skip) + skip * static_cast<int>(lines.size() - 1);
+    const SDL_Point size{std::min(pictureWidth, kMostSide), std::min(pictureHeight, kMostSide)};
+    if (size.x <= 0 || size.y <= 0) {
+        return nullptr;
+    }
+    SurfaceHandle picture(SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!picture) {
+        return nullptr;
+    }
+    const Uint32 clear = (Uint32{color.r} << 16U) | (Uint32{color.g} << 8U) | color.b;
+    for (int y = 0; y < size.y; ++y) {
+        std::fill_n(rowOf(*picture, y), size.x, clear);
+    }
+    for (std::size_t index = 0; index < lines.size() && static_cast<int>(index) * skip < size.y; ++index) {
+        if (lines[index].shown.empty()) {
+            continue;
+        }
+        const SurfaceHandle line(TTF_RenderUTF8_Blended(main, std::string(lines[index].shown).c_str(), color));
+        if (!line || line->format->format != SDL_PIXELFORMAT_ARGB8888) {
+            continue;
+        }
+        const int left = centred ? size.x / 2 - widthOf(lines[index].centred) / 2 : 0;
+        const int top = static_cast<int>(index) * skip;
+        for (int y = 0; y < line->h && top + y < size.y; ++y) {
+            const Uint32* from = rowOf(*line, y);
+            Uint32* to = rowOf(*picture, top + y);
+            for (int x = std::max(0, -left); x < line->w && left + x < size.x; ++x) {
+                if ((from[x] >> 24U) > (to[left + x] >> 24U)) {
+                    to[left + x] = from[x];
+                }
+            }
+        }
+    }
+    return picture;
+}
+
+// Marks may reach beyond the line by as much as a line's height in all, and no further, so that a pile of them stays
+// within its row.
+int FontChain::mostReach() {
+    return TTF_FontHeight(main()) / 2;
+}
+
+SurfaceHandle FontChain::clipped(SurfaceHandle surface, int lines) {
+    if (!surface || surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
+        return surface;
+    }
+    const int block = (lines - 1) * TTF_FontLineSkip(main()) + TTF_FontHeight(main());
+    if (surface->h <= block + 2 * mostReach()) {
+        return surface;
+    }
+    const std::optional<Rows> ink = inkRows(*surface);
+    if (!ink) {
+        return surface;
+    }
+    const int above = baselineIn(*surface, *ink, *main()) - TTF_FontAscent(main());
+    const int first = above - std::min(above, mostReach());
+    const int last = std::min(surface->h, above + block + mostReach());
+    SurfaceHandle kept(SDL_CreateRGBSurfaceWithFormat(0, surface->w, last - first, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!kept) {
+        return surface;
+    }
+    for (int y = first; y < last; ++y) {
+        std::copy_n(rowOf(*surface, y), surface->w, rowOf(*kept, y - first));
+    }
+    return kept;
+}
+
+SurfaceHandle FontChain::composed(const std::vector<Line>& lines, SDL_Color color, int width, bool centred) {
     struct Piece {
-        SurfaceHandle surface;
+        std::shared_ptr<const Drawn> drawn;
         SDL_Point at;
         std::size_t line;
     };
@@ -336,43 +613,43 @@ SurfaceHandle FontChain::composed(const std::vector<std::string>& lines, SDL_Col
     std::vector<int> lineWidths;
     Extent ink{.bottom = block, .top = 0};
     for (std::size_t index = 0; index < lines.size() && static_cast<int>(index) * skip < kMostSide; ++index) {
-        const std::string& line = lines[index];
+        const std::string& line = lines[index].text;
         int left = 0;
-        for (const TextRun& run : runsOf(line)) {
-            TTF_Font& font = shaped(run);
-            const std::string part = line.substr(run.begin, run.end - run.begin);
-            int advance = 0;
-            TTF_SizeUTF8(&font, part.c_str(), &advance, nullptr);
-            SurfaceHandle surface(left < kMostSide ? TTF_RenderUTF8_Blended(&font, part.c_str(), kWhite) : nullptr);
-            if (surface && surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
-                surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+        for (const TextRun& run : laidOutRuns(line, lines[index].direction)) {
+            if (left >= kMostSide) {
+                break;
             }
-            const std::optional<Rows> rows = surface ? inkRows(*surface) : std::nullopt;
-            if (rows) {
-                const int top =
-                    static_cast<int>(index) * skip + ascent + fonts_[run.font].drop - baselineIn(*surface, *rows, font);
-                ink = {.bottom = std::max(ink.bottom, top + rows->last + 1),
-                       .top = std::min(ink.top, top + rows->first)};
-                pieces.push_back({.surface = std::move(surface), .at = {left, top}, .line = index});
+            std::shared_ptr<const Drawn> drawn = drawnOf(line.substr(run.begin, run.end - run.begin), run);
+            if (drawn->surface) {
+                const int top = static_cast<int>(index) * skip + ascent + fonts_[run.font].drop - drawn->baseline;
+                ink = {.bottom = std::max(ink.bottom, top + drawn->bottom), .top = std::min(ink.top, top + drawn->top)};
+                pieces.push_back({.drawn = drawn, .at = {left, top}, .line = index});
             }
+            const int advance = drawn->advance;
             left += advance;
         }
         lineWidths.push_back(left);
     }
+    plainMain();
 
     const int widest = lineWidths.empty() ? 0 : *std::ranges::max_element(lineWidths);
-    const int reach = std::max({0, -ink.top, ink.bottom - block});
+    const int reach = std::min(std::max({0, -ink.top, ink.bottom - block}), mostReach());
     const SDL_Point size{std::min(lines.size() > 1 ? std::max(widest, width) : widest, kMostSide),
                          std::min(block + 2 * reach, kMostSide)};
     if (widest <= 0 || pieces.empty()) {
         return nullptr;
     }
-    std::vector<Uint8> coverage(static_cast<std::size_t>(size.x) * size.y);
+    const auto pixels = static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y);
+    Canvas canvas{.size = size, .coverage = std::vector<Uint8>(pixels), .colours = {}};
+    if (std::ranges::any_of(pieces, [](const Piece& piece) { return piece.drawn->coloured; })) {
+        canvas.colours.resize(3 * pixels);
+    }
     for (const Piece& piece : pieces) {
         const int indent = centred ? (size.x - lineWidths[piece.line]) / 2 : 0;
-        cover(coverage, size, *piece.surface, {piece.at.x + indent, piece.at.y + reach});
+        cover(canvas, *piece.drawn->surface, {piece.at.x + indent, piece.at.y + reach}, piece.drawn->top,
+              piece.drawn->bottom);
     }
-    return pictureOf(coverage, size, color);
+    return pictureOf(canvas, color);
 }
 
 }  // namespace backend

@@ -3,14 +3,18 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
 #include <SDL_ttf.h>
 
+#include "backend/LineBreaks.h"
 #include "backend/Sdl.h"
 #include "backend/TextRuns.h"
 
@@ -23,8 +27,10 @@ struct FontFace;
 // has it, and else by the font that the system's font configuration gives it, where the chain asks the system. A text
 // that the first font has all of is drawn by it alone, exactly as it would be without the others. The others are opened
 // when a text first needs them, and sized and set so that a Latin capital, a Han or a Hangul letter that they share
-// with the first matches its. Lines stand on the first font's baselines, a line skip apart; where letters of the others
-// reach beyond its line, the picture grows by as much above as below, so that it stays centred on the line.
+// with the first matches its. Each run is shaped in its own script and direction, and the runs of a line stand in the
+// order of the bidirectional algorithm. Lines stand on the first font's baselines, a line skip apart; where letters of
+// the others reach beyond its line, the picture grows by as much above as below, so that it stays centred on the line,
+// and by half a line at most: marks piled higher are cut.
 class FontChain final {
 public:
     enum class Search : std::uint8_t { System, None };
@@ -40,8 +46,12 @@ public:
     int widthOf(std::string_view line);
     // White or of the colour, on nothing, as SDL_ttf's own pictures. Null for a text that shows nothing.
     SurfaceHandle line(const std::string& text, SDL_Color color);
-    // Broken at newlines, and between words so that no line is wider than the width, unless it is 0.
+    // Broken at newlines, and between words so that no line is wider than the width, unless it is 0. Text that the main
+    // font has all of is drawn as SDL_ttf draws it wrapped; other text is broken in the same places by the widths of
+    // its fonts.
     SurfaceHandle wrapped(const std::string& text, SDL_Color color, int width, bool centred);
+    // The lines that it is broken into, as they are drawn.
+    std::vector<std::string> lines(std::string_view text, int width);
 
 private:
     struct Fit {
@@ -58,6 +68,21 @@ private:
         std::optional<Fit> fit;
         // Pixels by which its baseline stands below the main font's.
         int drop = 0;
+    };
+
+    // A run drawn alone: its picture, null when it shows nothing, with its baseline and the rows of its ink.
+    struct Drawn {
+        SurfaceHandle surface;
+        int advance = 0;
+        int baseline = 0;
+        int top = 0;
+        int bottom = 0;
+        bool coloured = false;
+    };
+
+    struct Line {
+        std::string text;
+        Direction direction;
     };
 
     struct Extent {
@@ -79,9 +104,19 @@ private:
     bool takes(std::size_t font, char32_t character);
     std::vector<TextRun> runsOf(std::string_view text);
     bool isMainOnly(std::string_view text);
+    std::vector<TextRun> laidOutRuns(std::string_view line, Direction paragraph);
     TTF_Font& shaped(const TextRun& run);
+    TTF_Font* plainMain();
+    double shrinkOf(std::size_t index);
+    int advanceOf(std::string_view text, const TextRun& run);
+    std::shared_ptr<const Drawn> drawnOf(const std::string& part, const TextRun& run);
     int widthOf(std::string_view text, const std::vector<TextRun>& runs);
-    SurfaceHandle composed(const std::vector<std::string>& lines, SDL_Color color, int width, bool centred);
+    int mostReach();
+    SurfaceHandle clipped(SurfaceHandle surface, int lines);
+    SurfaceHandle composed(const std::vector<Line>& lines, SDL_Color color, int width, bool centred);
+    Fitting fittingOf(bool mainOnly);
+    SurfaceHandle drawnAsWrapped(const std::string& text, const std::vector<BrokenLine>& lines, SDL_Color color,
+                                 int width, bool centred);
 
     int pixels_;
     std::function<void(const std::string&)> broken_;
@@ -91,6 +126,8 @@ private:
     std::size_t nextFound_ = 0;
     std::unordered_map<const FontFace*, std::size_t> foundAt_;
     std::optional<References> mainReferences_;
+    bool mainTurned_ = false;
+    std::map<std::tuple<std::size_t, bool, std::string>, std::shared_ptr<const Drawn>> shrunkRuns_;
 };
 
 }  // namespace backend

@@ -23,13 +23,16 @@ using engine::Image;
 constexpr std::size_t kMostBytes = 1024;
 constexpr SDL_Color kWhite{255, 255, 255, 255};
 
-// Even sides are whole points, so that a label centred on a point stays sharp.
+// Even sides are whole points, so that a label centred on a point stays sharp. Letters are white, and an emoji keeps
+// its colours.
 Image fitted(const Image& text) {
     const auto side = [](int pixels) { return std::min(pixels + pixels % 2, Image::kMaxSide); };
     Image image(side(text.width), side(text.height), {255, 255, 255, 0});
     for (int y = 0; y < std::min(text.height, image.height); ++y) {
         for (int x = 0; x < std::min(text.width, image.width); ++x) {
-            image.at(x, y).a = text.at(x, y).a;
+            if (text.at(x, y).a != 0) {
+                image.at(x, y) = text.at(x, y);
+            }
         }
     }
     return image;

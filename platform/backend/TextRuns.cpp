@@ -3,6 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <string>
+
+#include <fribidi.h>
+#include <unicode/uchar.h>
+#include <unicode/uscript.h>
 
 namespace backend {
 namespace {
@@ -13,15 +18,7 @@ struct Range {
 };
 
 constexpr char32_t kReplacement = 0xFFFD;
-
-// Marks that sit on the letter before them, of the scripts that names are written in.
-constexpr std::array kMarks{
-    Range{0x0300, 0x036F}, Range{0x0483, 0x0489}, Range{0x0591, 0x05BD}, Range{0x05BF, 0x05BF}, Range{0x05C1, 0x05C2},
-    Range{0x05C4, 0x05C5}, Range{0x05C7, 0x05C7}, Range{0x0610, 0x061A}, Range{0x064B, 0x065F}, Range{0x0670, 0x0670},
-    Range{0x06D6, 0x06DC}, Range{0x06DF, 0x06E4}, Range{0x06E7, 0x06E8}, Range{0x06EA, 0x06ED}, Range{0x0E31, 0x0E31},
-    Range{0x0E34, 0x0E3A}, Range{0x0E47, 0x0E4E}, Range{0x1AB0, 0x1AFF}, Range{0x1DC0, 0x1DFF}, Range{0x20D0, 0x20FF},
-    Range{0x302A, 0x302F}, Range{0x3099, 0x309A}, Range{0xFE20, 0xFE2F},
-};
+constexpr char32_t kJoiner = 0x200D;
 
 // Characters that show nothing themselves, and that no font needs to have.
 constexpr std::array kInvisible{
@@ -29,17 +26,9 @@ constexpr std::array kInvisible{
     Range{0x202A, 0x202E}, Range{0x2060, 0x206F}, Range{0xFE00, 0xFE0F}, Range{0xFEFF, 0xFEFF}, Range{0xE0000, 0xE0FFF},
 };
 
-struct ScriptRange {
-    Range range;
-    Script script;
-};
-
-constexpr std::array kScripts{
-    ScriptRange{{0x0590, 0x05FF}, Script::Hebrew}, ScriptRange{{0xFB1D, 0xFB4F}, Script::Hebrew},
-    ScriptRange{{0x0600, 0x06FF}, Script::Arabic}, ScriptRange{{0x0750, 0x077F}, Script::Arabic},
-    ScriptRange{{0x08A0, 0x08FF}, Script::Arabic}, ScriptRange{{0xFB50, 0xFDFF}, Script::Arabic},
-    ScriptRange{{0xFE70, 0xFEFF}, Script::Arabic}, ScriptRange{{0x0E00, 0x0E7F}, Script::Thai},
-};
+// The skin tones that an emoji before them takes, and the letters of which two make a flag.
+constexpr Range kSkinTones{0x1F3FB, 0x1F3FF};
+constexpr Range kFlagLetters{0x1F1E6, 0x1F1FF};
 
 template <std::size_t kSize>
 bool isIn(const std::array<Range, kSize>& ranges, char32_t character) {
@@ -47,13 +36,24 @@ bool isIn(const std::array<Range, kSize>& ranges, char32_t character) {
                                [character](Range each) { return each.first <= character && character <= each.last; });
 }
 
-Script scriptOf(char32_t character) {
-    for (const ScriptRange& each : kScripts) {
-        if (each.range.first <= character && character <= each.range.last) {
-            return each.script;
-        }
+bool isIn(Range range, char32_t character) {
+    return range.first <= character && character <= range.last;
+}
+
+bool isMark(char32_t character) {
+    const auto category = static_cast<UCharCategory>(u_charType(static_cast<UChar32>(character)));
+    return category == U_NON_SPACING_MARK || category == U_COMBINING_SPACING_MARK || category == U_ENCLOSING_MARK;
+}
+
+// The script's code, or nothing for a character that every script shares or that takes the script of the one before.
+std::optional<std::string> scriptOf(char32_t character) {
+    UErrorCode error = U_ZERO_ERROR;
+    const UScriptCode script = uscript_getScript(static_cast<UChar32>(character), &error);
+    if (U_FAILURE(error) || script == USCRIPT_COMMON || script == USCRIPT_INHERITED || script == USCRIPT_UNKNOWN) {
+        return std::nullopt;
     }
-    return Script::Other;
+    const char* code = uscript_getShortName(script);
+    return code ? std::optional<std::string>(code) : std::nullopt;
 }
 
 struct Decoded {
@@ -98,7 +98,7 @@ Decoded firstCharacter(std::string_view text) {
     return {character, length};
 }
 
-// A letter with the marks on it, as far as fonts are chosen.
+// A letter with the marks on it, or an emoji with its parts, as far as fonts are chosen.
 class Cluster {
 public:
     explicit Cluster(std::size_t begin) : begin_(begin), end_(begin) {}
@@ -108,11 +108,22 @@ public:
         if (!isIn(kInvisible, character)) {
             needed_.push_back(character);
         }
+        if (!script_) {
+            script_ = scriptOf(character);
+        }
+        last_ = character;
+        flagLetters_ += isIn(kFlagLetters, character) ? 1 : 0;
+    }
+
+    // Whether the character belongs to this one rather than starting the next.
+    bool isContinuedBy(char32_t character) const {
+        return isMark(character) || (isIn(kInvisible, character) && character >= 0x80) || last_ == kJoiner ||
+               isIn(kSkinTones, character) || (isIn(kFlagLetters, character) && flagLetters_ == 1);
     }
 
     std::size_t begin() const { return begin_; }
     std::size_t end() const { return end_; }
-    Script script() const { return needed_.empty() ? Script::Other : scriptOf(needed_.front()); }
+    const std::optional<std::string>& script() const { return script_; }
 
     // Nothing when it shows nothing and may go with any font.
     std::optional<std::size_t> fontOf(std::size_t fonts, const Provides& provides) const {
@@ -138,21 +149,51 @@ private:
     std::size_t begin_;
     std::size_t end_;
     std::vector<char32_t> needed_;
+    std::optional<std::string> script_;
+    char32_t last_ = 0;
+    int flagLetters_ = 0;
 };
 
 std::vector<Cluster> clustersOf(std::string_view text) {
     std::vector<Cluster> clusters;
     for (std::size_t at = 0; at < text.size();) {
         const Decoded next = firstCharacter(text.substr(at));
-        const bool continues =
-            isIn(kMarks, next.character) || (isIn(kInvisible, next.character) && next.character >= 0x80);
-        if (clusters.empty() || !continues) {
+        if (clusters.empty() || !clusters.back().isContinuedBy(next.character)) {
             clusters.emplace_back(at);
         }
         clusters.back().add(next.character, next.length);
         at += next.length;
     }
     return clusters;
+}
+
+// The characters of a text, and the byte at which each starts.
+struct Characters {
+    std::vector<FriBidiChar> characters;
+    std::vector<std::size_t> starts;
+};
+
+Characters charactersOf(std::string_view text) {
+    Characters decoded;
+    for (std::size_t at = 0; at < text.size();) {
+        const Decoded next = firstCharacter(text.substr(at));
+        decoded.characters.push_back(next.character);
+        decoded.starts.push_back(at);
+        at += next.length;
+    }
+    return decoded;
+}
+
+FriBidiParType parTypeOf(Direction direction) {
+    switch (direction) {
+        case Direction::LeftToRight:
+            return FRIBIDI_PAR_LTR;
+        case Direction::RightToLeft:
+            return FRIBIDI_PAR_RTL;
+        case Direction::Natural:
+            break;
+    }
+    return FRIBIDI_PAR_ON;
 }
 
 }  // namespace
@@ -164,29 +205,133 @@ std::vector<TextRun> runsOf(std::string_view text, std::size_t fonts, const Prov
     for (const Cluster& each : clusters) {
         chosen.push_back(each.fontOf(fonts, provides));
     }
-    // A space between two characters of the same later font is that font's, where it has one.
+    // A space between two letters of the same later font is that font's, where it has one. Emoji keep to the space of
+    // the text about them, which is narrower than theirs.
     for (std::size_t index = 1; index + 1 < clusters.size(); ++index) {
         const std::optional<std::size_t> before = chosen[index - 1];
         if (clusters[index].isSpace() && before.value_or(0) != 0 && chosen[index + 1] == before &&
-            provides(*before, U' ')) {
+            clusters[index - 1].script() && clusters[index + 1].script() && provides(*before, U' ')) {
             chosen[index] = before;
         }
     }
 
+    // The main font is never told a script, so its runs change only with the font.
     std::vector<TextRun> runs;
+    std::vector<bool> hasScript;
     for (std::size_t index = 0; index < clusters.size(); ++index) {
         const Cluster& cluster = clusters[index];
         const std::size_t font = chosen[index].value_or(runs.empty() ? 0 : runs.back().font);
-        if (!runs.empty() && runs.back().font == font) {
+        const std::optional<std::string>& script = cluster.script();
+        if (!runs.empty() && runs.back().font == font &&
+            (font == 0 || !script || !hasScript.back() || runs.back().script == *script)) {
             runs.back().end = cluster.end();
-            if (runs.back().script == Script::Other) {
-                runs.back().script = cluster.script();
+            if (script && !hasScript.back()) {
+                runs.back().script = *script;
+                hasScript.back() = true;
             }
             continue;
         }
-        runs.push_back({.font = font, .begin = cluster.begin(), .end = cluster.end(), .script = cluster.script()});
+        runs.push_back(
+            {.font = font, .begin = cluster.begin(), .end = cluster.end(), .script = script.value_or("Zzzz")});
+        hasScript.push_back(script.has_value());
     }
     return runs;
+}
+
+Direction directionOf(std::string_view paragraph) {
+    const Characters decoded = charactersOf(paragraph);
+    std::vector<FriBidiCharType> types(decoded.characters.size());
+    const auto length = static_cast<FriBidiStrIndex>(types.size());
+    fribidi_get_bidi_types(decoded.characters.data(), length, types.data());
+    const FriBidiParType direction = fribidi_get_par_direction(types.data(), length);
+    return FRIBIDI_IS_RTL(direction) ? Direction::RightToLeft : Direction::LeftToRight;
+}
+
+bool turns(std::string_view line) {
+    for (std::size_t at = 0; at < line.size();) {
+        const Decoded next = firstCharacter(line.substr(at));
+        at += next.length;
+        if (next.character < 0x0590) {
+            continue;
+        }
+        const FriBidiCharType type = fribidi_get_bidi_type(next.character);
+        if (FRIBIDI_IS_RTL(type) || FRIBIDI_IS_EXPLICIT(type) || FRIBIDI_IS_ISOLATE(type)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::vector<TextRun> laidOut(std::string_view line, const std::vector<TextRun>& runs, Direction paragraph) {
+    const Characters decoded = charactersOf(line);
+    const std::size_t count = decoded.characters.size();
+    if (count == 0) {
+        return runs;
+    }
+    const auto length = static_cast<FriBidiStrIndex>(count);
+    std::vector<FriBidiCharType> types(count);
+    std::vector<FriBidiBracketType> brackets(count);
+    std::vector<FriBidiLevel> levels(count);
+    std::vector<FriBidiStrIndex> visual(count);
+    for (std::size_t index = 0; index < count; ++index) {
+        visual[index] = static_cast<FriBidiStrIndex>(index);
+    }
+    fribidi_get_bidi_types(decoded.characters.data(), length, types.data());
+    fribidi_get_bracket_types(decoded.characters.data(), length, types.data(), brackets.data());
+    FriBidiParType base = parTypeOf(paragraph);
+    if (fribidi_get_par_embedding_levels_ex(types.data(), brackets.data(), length, &base, levels.data()) == 0 ||
+        fribidi_reorder_line(FRIBIDI_FLAGS_DEFAULT, types.data(), length, 0, base, levels.data(), nullptr,
+                             visual.data()) == 0) {
+        return runs;
+    }
+    // Where each character stands from the left.
+    std::vector<std::size_t> place(count);
+    for (std::size_t index = 0; index < count; ++index) {
+        place[static_cast<std::size_t>(visual[index])] = index;
+    }
+
+    struct Placed {
+        TextRun run;
+        std::size_t left;
+    };
+    std::vector<Placed> placed;
+    std::size_t character = 0;
+    for (const TextRun& run : runs) {
+        while (character < count && decoded.starts[character] < run.begin) {
+            ++character;
+        }
+        // A cluster's parts keep the direction of its first, so that it is never split.
+        std::optional<FriBidiLevel> level;
+        Cluster cluster(run.begin);
+        for (bool first = true; character < count && decoded.starts[character] < run.end; ++character) {
+            const char32_t each = decoded.characters[character];
+            const bool continues = !first && cluster.isContinuedBy(each);
+            first = false;
+            if (!continues) {
+                cluster = Cluster(decoded.starts[character]);
+            }
+            cluster.add(each, 0);
+            if (!continues && level != levels[character]) {
+                level = levels[character];
+                TextRun part = run;
+                part.begin = decoded.starts[character];
+                part.rightToLeft = (*level % 2) != 0;
+                placed.push_back({.run = part, .left = place[character]});
+            }
+            placed.back().run.end = character + 1 < count ? decoded.starts[character + 1] : line.size();
+            placed.back().left = std::min(placed.back().left, place[character]);
+        }
+        if (!placed.empty()) {
+            placed.back().run.end = std::min(placed.back().run.end, run.end);
+        }
+    }
+    std::ranges::stable_sort(placed, {}, &Placed::left);
+    std::vector<TextRun> ordered;
+    ordered.reserve(placed.size());
+    for (Placed& each : placed) {
+        ordered.push_back(std::move(each.run));
+    }
+    return ordered;
 }
 
 }  // namespace backend

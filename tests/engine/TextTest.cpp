@@ -1,11 +1,15 @@
+#include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <limits>
 #include <optional>
+#include <tuple>
 
 #include "backend/FontChain.h"
 #include "backend/FontFinder.h"
+#include "backend/Pictures.h"
 #include "backend/SdlText.h"
 #include "backend/TextRuns.h"
 #include "engine/Stage.h"
@@ -262,6 +266,191 @@ TEST_F(Fonts, DrawTheLettersOfAHebrewWordFromRightToLeft) {
     EXPECT_GE(places[2], 0);
 }
 
+// Runs of each direction stand where their writer put them: digits after a right-to-left name stand on its left, and a
+// right-to-left line reads from the right. Each run is found in the line by its picture drawn alone.
+TEST_F(Fonts, StandRunsInTheirWritersOrder) {
+    struct Case {
+        std::vector<std::string> runs;  // In the order they are written.
+        std::vector<int> fromTheLeft;   // Of each run, where it stands counted from the left.
+    };
+    for (const Case& c : {Case{{"علي", "99"}, {1, 0}}, Case{{"דוד", " ", "2"}, {2, 1, 0}},
+                          Case{{"שלום", " ", "123", " ", "مرحبا", " ", "456"}, {6, 5, 4, 3, 2, 1, 0}},
+                          Case{{"Ann", " ", "שרה"}, {0, 1, 2}}}) {
+        std::string text;
+        for (const std::string& run : c.runs) {
+            text += run;
+        }
+        SCOPED_TRACE(text);
+        const Image line = drawn(text);
+        std::vector<std::pair<int, std::size_t>> places;
+        for (std::size_t index = 0; index < c.runs.size(); ++index) {
+            if (c.runs[index] != " ") {
+                places.emplace_back(placeOf(drawn(c.runs[index]), line).x, index);
+            }
+        }
+        std::ranges::sort(places);
+        std::vector<int> order(places.size());
+        std::vector<int> expected;
+        for (std::size_t index = 0; index < places.size(); ++index) {
+            order[index] = static_cast<int>(places[index].second);
+        }
+        for (int place = 0; place < static_cast<int>(c.runs.size()); ++place) {
+            for (std::size_t index = 0; index < c.runs.size(); ++index) {
+                if (c.fromTheLeft[index] == place && c.runs[index] != " ") {
+                    expected.push_back(static_cast<int>(index));
+                }
+            }
+        }
+        EXPECT_EQ(order, expected);
+    }
+}
+
+// An Arabic paragraph is broken in the order it is written, and each line then reads from the right: the first word
+// stands at the right of the first line.
+TEST_F(Fonts, WrapARightToLeftParagraphLineByLine) {
+    const std::vector<std::string> words{"مرحبا", "بكم", "ملعبنا", "الجميل"};
+    // Two words to a line, whichever font the system gives Arabic.
+    const int pairs = std::max(drawn(words[0] + " " + words[1]).width, drawn(words[2] + " " + words[3]).width) + 2;
+    const Image image = drawn(words[0] + " " + words[1] + " " + words[2] + " " + words[3],
+                              {.size = 12, .box = {pairs / kPixelsPerPoint, 0}, .align = TextAlign::Left});
+    // Each word's picture is centred on its line.
+    std::vector<Place> places;
+    for (const std::string& word : words) {
+        const Image alone = drawn(word);
+        const Place place = placeOf(alone, image);
+        places.push_back({.x = place.x, .y = place.y + alone.height / 2});
+    }
+    const int lineHeight = drawn("H").height;
+    ASSERT_GE(image.height, 2 * lineHeight - 4);
+    EXPECT_NEAR(places[0].y, places[1].y, lineHeight / 4);
+    EXPECT_GT(places[0].x, places[1].x);
+    EXPECT_GT(places[2].y, places[1].y + lineHeight / 2);
+    EXPECT_NEAR(places[2].y, places[3].y, lineHeight / 4);
+    EXPECT_GT(places[2].x, places[3].x);
+}
+
+// Devanagari is shaped as Devanagari: a conjunct is one shape, narrower than its letters drawn apart.
+TEST_F(Fonts, ShapeEachRunInItsScript) {
+    for (const auto& [whole, first, second] :
+         {std::tuple{"क्ष", "क्", "ष"}, std::tuple{"त्र", "त्", "र"}, std::tuple{"अनिल", "अनि", "ल"}}) {
+        SCOPED_TRACE(whole);
+        const Image box = drawnAlone(whole);
+        const Image shaped = drawn(whole);
+        EXPECT_FALSE(shaped.pixels == box.pixels) << "no font has it";
+        if (std::string(whole) != "अनिल") {
+            EXPECT_LT(shaped.width, drawn(first).width + drawn(second).width - 2);
+        }
+    }
+    // The vowel sign ि stands before the letter it follows in writing.
+    const Image word = drawn("नि");
+    EXPECT_GE(placeOf(drawn("न"), word).x, word.width / 5) << "the sign was left after its letter";
+}
+
+// An emoji, of one code point or a sequence, is one picture as high as the letters about it, on their baseline.
+TEST_F(Fonts, DrawEmojiAtTheSizeOfTheTextOnItsBaseline) {
+    for (const float size : {9.0F, 12.0F, 24.0F}) {
+        const Image letter = drawn("H", {.size = size});
+        const std::optional<Ink> capital = inkOf(letter);
+        ASSERT_TRUE(capital);
+        const int capHeight = capital->bottom - capital->top + 1;
+        for (const std::string emoji : {"😀", "👍🏽", "🇰🇷", "👨‍👩‍👧"}) {
+            SCOPED_TRACE(emoji + " at " + std::to_string(size));
+            const Image image = drawn("H" + emoji, {.size = size});
+            EXPECT_LE(image.height, letter.height + letter.height / 5);
+            const std::optional<Ink> picture = inkOf(image, letter.width);
+            ASSERT_TRUE(picture);
+            const int height = picture->bottom - picture->top + 1;
+            EXPECT_GE(height, capHeight * 0.9);
+            EXPECT_LE(height, capHeight * 1.75);
+            // An emoji reaches below the baseline by its font's descent, as letters such as g do.
+            EXPECT_GE(picture->bottom, capital->bottom);
+            EXPECT_LE(picture->bottom, capital->bottom + 1 + capHeight * 3 / 4);
+            // One picture as wide as it is high, not one for each part of the sequence.
+            EXPECT_LE(image.width - letter.width, 1.6 * height);
+        }
+    }
+}
+
+// A pile of marks is cut at half a line beyond it, so that it stays within its row.
+TEST_F(Fonts, CutPilesOfMarksAtTheirRow) {
+    std::string pile = "a";
+    for (int mark = 0; mark < 30; ++mark) {
+        pile += "\u0303";
+    }
+    for (const std::string& text : {pile, "b" + pile + "\u05D0", pile + "\n" + pile}) {
+        const Image line = drawn(text.substr(0, text.find('\n')));
+        const Image plain = drawn("abc");
+        EXPECT_LE(line.height, 2 * plain.height + 2) << text;
+    }
+}
+
+// Texts of words, spaces and newlines in the system font, and the widths of boxes that they are wrapped in.
+std::vector<std::string> wrappedTexts() {
+    const std::vector<std::string> words{"a",    "the",         "cannot",         "write", "folder",
+                                         "HHHH", "한글",        "가나다라마바사", "iiii",  "(ok)",
+                                         "x,",   "/aa/bb/cccc", "Жанна",          "ÉÜ",    "1234567"};
+    const std::vector<std::string> gaps{" ", " ", " ", "  ", "\n", " \n", "\t", "\n\n", "\r\n"};
+    std::vector<std::string> texts;
+    unsigned seed = 7;
+    const auto next = [&seed](std::size_t count) {
+        seed = seed * 1'103'515'245U + 12'345U;
+        return (seed >> 16U) % count;
+    };
+    for (int text = 0; text < 60; ++text) {
+        std::string line = text % 5 == 0 ? " " : "";
+        for (std::size_t word = 0, count = 1 + next(9); word < count; ++word) {
+            line += (word > 0 ? gaps[next(gaps.size())] : "") + words[next(words.size())];
+        }
+        texts.push_back(line + (text % 7 == 0 ? " " : ""));
+    }
+    return texts;
+}
+
+constexpr std::array kBoxWidths{0, 20, 37, 60, 90, 123, 200, 400};
+
+// Text of the system font alone is broken and drawn as SDL_ttf's own wrapping would, pixel for pixel.
+TEST_F(Fonts, WrapTextOfTheSystemFontAsItsOwnWrappingDoes) {
+    for (const int pixels : {18, 24}) {
+        backend::FontChain fonts(backend::systemFonts(), pixels);
+        for (const std::string& text : wrappedTexts()) {
+            for (const int width : kBoxWidths) {
+                for (const bool centred : {false, true}) {
+                    SCOPED_TRACE(text + " in " + std::to_string(width) + (centred ? ", centred" : ""));
+                    TTF_SetFontWrappedAlign(fonts.main(), centred ? TTF_WRAPPED_ALIGN_CENTER : TTF_WRAPPED_ALIGN_LEFT);
+                    const backend::SurfaceHandle own(
+                        TTF_RenderUTF8_Blended_Wrapped(fonts.main(), text.c_str(), {255, 255, 255, 255}, width));
+                    const backend::SurfaceHandle ours = fonts.wrapped(text, {255, 255, 255, 255}, width, centred);
+                    ASSERT_EQ(own == nullptr, ours == nullptr);
+                    if (!own) {
+                        continue;
+                    }
+                    const Image expected = backend::imageOf(own.get());
+                    const Image drawn = backend::imageOf(ours.get());
+                    ASSERT_EQ(drawn.width, expected.width);
+                    ASSERT_EQ(drawn.height, expected.height);
+                    EXPECT_TRUE(std::ranges::equal(drawn.pixels, expected.pixels, {}, &Color::a, &Color::a));
+                }
+            }
+        }
+    }
+}
+
+// A letter of another font at the end of a text changes none of the lines before the one that it is on.
+TEST_F(Fonts, BreakTextOfSeveralFontsWhereTheSystemFontAloneBreaksIt) {
+    backend::FontChain fonts(backend::systemFonts(), 24);
+    for (const std::string& text : wrappedTexts()) {
+        for (const int width : kBoxWidths) {
+            SCOPED_TRACE(text + " in " + std::to_string(width));
+            const std::vector<std::string> alone = fonts.lines(text, width);
+            const std::vector<std::string> mixed = fonts.lines(text + " Ő", width);
+            ASSERT_GE(mixed.size(), alone.size());
+            for (std::size_t line = 0; line + 1 < alone.size(); ++line) {
+                EXPECT_EQ(mixed[line], alone[line]);
+            }
+        }
+    }
+}
+
 // Fonts of which the first has Latin letters and spaces, the second those, marks and Hebrew, and the third Hebrew
 // alone.
 TEST(TextRuns, GoToTheFirstFontWithAllOfACharacterAndKeepARightToLeftNameWhole) {
@@ -274,24 +463,20 @@ TEST(TextRuns, GoToTheFirstFontWithAllOfACharacterAndKeepARightToLeftNameWhole) 
     struct Run {
         std::size_t font;
         std::string text;
-        backend::Script script;
+        std::string script;
         bool operator==(const Run&) const = default;
     };
-    using backend::Script;
     struct Case {
         std::string text;
         std::vector<Run> runs;
     };
     for (const Case& c : {
-             Case{"Ann", {{0, "Ann", Script::Other}}},
-             Case{"Ame\u0301lie", {{0, "Am", Script::Other}, {1, "e\u0301", Script::Other}, {0, "lie", Script::Other}}},
+             Case{"Ann", {{0, "Ann", "Latn"}}},
+             Case{"Ame\u0301lie", {{0, "Am", "Latn"}, {1, "e\u0301", "Latn"}, {0, "lie", "Latn"}}},
              Case{"Ann \u05E9\u05DC\u05D5\u05DD \u05D0\u05D1\u05D9 2",
-                  {{0, "Ann ", Script::Other},
-                   {1, "\u05E9\u05DC\u05D5\u05DD \u05D0\u05D1\u05D9", Script::Hebrew},
-                   {0, " 2", Script::Other}}},
-             Case{"\u202E\u05E9 a\u200B",
-                  {{0, "\u202E", Script::Other}, {1, "\u05E9", Script::Hebrew}, {0, " a\u200B", Script::Other}}},
-             Case{"x\uE000\xFF", {{0, "x\uE000\xFF", Script::Other}}},
+                  {{0, "Ann ", "Latn"}, {1, "\u05E9\u05DC\u05D5\u05DD \u05D0\u05D1\u05D9", "Hebr"}, {0, " 2", "Zzzz"}}},
+             Case{"\u202E\u05E9 a\u200B", {{0, "\u202E", "Zzzz"}, {1, "\u05E9", "Hebr"}, {0, " a\u200B", "Latn"}}},
+             Case{"x\uE000\xFF", {{0, "x\uE000\xFF", "Latn"}}},
          }) {
         std::vector<Run> runs;
         for (const backend::TextRun& run : backend::runsOf(c.text, 3, provides)) {

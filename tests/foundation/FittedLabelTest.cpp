@@ -74,7 +74,7 @@ TEST_F(ShortenedLabel, CutsWhatIsTooWideOrTooTallAfterAWholeCharacter) {
              Case{"ASCII", std::string(96, 'W'), 150, Shown::Cut},
              Case{"Hangul", repeated("한", 32), 150, Shown::Cut},
              Case{"letters and marks", repeated("e\u0301", 32), 150, Shown::Cut},
-             Case{"marks stacked on a letter", "A" + repeated("\u0301", 9'999), 150, Shown::Cut},
+             Case{"marks stacked on a letter", "A" + repeated("\u0301", 9'999), 150, Shown::CutUnseen},
              Case{"right to left", repeated("\u05E9\u05DC\u05D5\u05DD ", 12), 150, Shown::Cut},
              Case{"a right-to-left override", "\u202E" + repeated("abc", 40), 150, Shown::Cut},
              Case{"10,000 ASCII", std::string(10'000, 'x'), 150, Shown::Cut},

@@ -21,7 +21,7 @@ class TextRasterizer {
 public:
     virtual ~TextRasterizer() = default;
 
-    // White letters on nothing, at kPixelsPerPoint. Empty for an empty text.
+    // White letters, and emoji in their own colours, on nothing, at kPixelsPerPoint. Empty for an empty text.
     virtual Image rasterize(const std::string& text, const TextStyle& style) = 0;
 };
 
