@@ -78,6 +78,20 @@ bool isColoured(const SDL_Surface& piece) {
     return false;
 }
 
+// White is the letters', which are drawn in the colour of their label: an emoji's own white becomes a hair darker.
+void keepOffWhite(SDL_Surface& piece) {
+    constexpr Uint32 kWhiteRgb = 0xFFFFFFU;
+    constexpr Uint32 kNearlyWhiteRgb = 0xFEFEFEU;
+    for (int y = 0; y < piece.h; ++y) {
+        Uint32* row = rowOf(piece, y);
+        for (int x = 0; x < piece.w; ++x) {
+            if ((row[x] & kWhiteRgb) == kWhiteRgb) {
+                row[x] = (row[x] & ~kWhiteRgb) | kNearlyWhiteRgb;
+            }
+        }
+    }
+}
+
 // What is drawn: the coverage of each pixel, and where anything has colours, its red, green and blue, each multiplied
 // by the coverage.
 struct Canvas {
@@ -403,6 +417,9 @@ std::shared_ptr<const FontChain::Drawn> FontChain::drawnOf(const std::string& pa
         drawn->bottom = rows->last + 1;
         // Letters of a script are drawn white; only what belongs to none, as emoji, may have colours.
         drawn->coloured = run.font != 0 && run.script == "Zzzz" && isColoured(*drawn->surface);
+        if (drawn->coloured) {
+            keepOffWhite(*drawn->surface);
+        }
     } else {
         drawn->surface.reset();
     }

@@ -1,5 +1,8 @@
 #include "engine/ui/TextLabel.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "engine/device/Device.h"
 #include "engine/graphics/DrawList.h"
 
@@ -10,8 +13,40 @@ TextLabel::TextLabel(std::string_view text, TextStyle style) : Label(text), styl
     layOut();
 }
 
+namespace {
+
+constexpr Color kWhite{};
+
+// Letters come white, to be drawn in the label's colour; what has colours of its own, as an emoji, is never quite
+// white. Both empty when there are no such colours, so that a label of letters alone stays one picture.
+std::pair<Image, Image> lettersAndColours(const Image& image) {
+    const bool coloured = std::ranges::any_of(image.pixels, [](Color pixel) {
+        return pixel.a != 0 && Color{pixel.r, pixel.g, pixel.b, kWhite.a} != kWhite;
+    });
+    if (!coloured) {
+        return {};
+    }
+    std::pair<Image, Image> parts{image, image};
+    for (std::size_t index = 0; index < image.pixels.size(); ++index) {
+        const Color pixel = image.pixels[index];
+        const bool isLetter = Color{pixel.r, pixel.g, pixel.b, kWhite.a} == kWhite;
+        (isLetter ? parts.second : parts.first).pixels[index] = Color{.a = 0};
+    }
+    return parts;
+}
+
+}  // namespace
+
 void TextLabel::layOut() {
-    texture_ = textTexture(text(), style_);
+    Image image = device().text->rasterize(text(), style_);
+    auto [letters, colours] = lettersAndColours(image);
+    if (!colours.empty()) {
+        texture_ = Ref<Texture>::make(std::move(letters));
+        colours_ = Ref<Texture>::make(std::move(colours));
+    } else {
+        texture_ = image.empty() ? nullptr : Ref<Texture>::make(std::move(image));
+        colours_ = nullptr;
+    }
     const Size needed = texture_ ? texture_->size() : Size{};
     const Size box = style_.box;
     setSize({box.width > 0 ? box.width : needed.width, box.height > 0 ? box.height : needed.height});
@@ -23,8 +58,11 @@ void TextLabel::draw(DrawList& list, const Affine& toScreen) {
     }
     const auto [width, height] = texture_->size();
     const float left = style_.align == TextAlign::Left ? 0 : (size().width - width) / 2;
-    list.addPicture(toScreen, {left, (size().height - height) / 2, width, height}, *texture_, {0, 0, width, height},
-                    color());
+    const Rect box{left, (size().height - height) / 2, width, height};
+    list.addPicture(toScreen, box, *texture_, {0, 0, width, height}, color());
+    if (colours_) {
+        list.addPicture(toScreen, box, *colours_, {0, 0, width, height}, Color{.a = color().a});
+    }
 }
 
 Ref<Texture> textTexture(const std::string& text, const TextStyle& style) {

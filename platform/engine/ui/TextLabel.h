@@ -16,7 +16,9 @@ private:
     void draw(DrawList& list, const Affine& toScreen) override;
 
     TextStyle style_;
+    // The letters, drawn in the label's colour, and what has colours of its own, drawn as it is.
     Ref<Texture> texture_;
+    Ref<Texture> colours_;
 };
 
 // The text as a texture; null when there is nothing to see.
