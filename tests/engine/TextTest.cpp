@@ -554,6 +554,22 @@ TEST_F(Text, IsRasterisedAgainOnlyWhenItChanges) {
     EXPECT_NE(texture()->image().pixels, first->image().pixels);
 }
 
+// The label's colour is the letters'; an emoji keeps its own, as in a ranking's dark rows.
+TEST_F(Text, DrawsAnEmojiInItsOwnColoursInALabelOfAnyColour) {
+    auto* label = layer->addChild(create<TextLabel>("H😀", TextStyle{.size = 40}), {240, 160});
+    const auto yellow = [this] {
+        step();
+        return std::ranges::count_if(snapshot().pixels,
+                                     [](Color pixel) { return pixel.r > 200 && pixel.g > 150 && pixel.b < 120; });
+    };
+    const auto inWhite = yellow();
+    EXPECT_GT(inWhite, 100);
+    label->setColor({40, 40, 40});
+    EXPECT_NEAR(yellow(), inWhite, inWhite / 20);
+    label->setOpacity(0);
+    EXPECT_EQ(yellow(), 0);
+}
+
 TEST_F(Text, CopesWithEmptyInvalidAndEndlessTexts) {
     for (const std::string& text : {std::string(), std::string("\n"), std::string("a\xFF\xC3"), std::string(1, '\0'),
                                     std::string(100'000, 'W')}) {
