@@ -197,6 +197,16 @@ SurfaceHandle shrunk(const SDL_Surface& surface, double factor) {
     return small;
 }
 
+// A centred line wider than the picture stands at its left edge in SDL_ttf 2.24, and reaches past it, by as much as on
+// its right, in 2.20.
+bool startsWideLinesAtTheEdge() {
+    static const bool startsAtTheEdge = [] {
+        const SDL_version* linked = TTF_Linked_Version();
+        return SDL_VERSIONNUM(linked->major, linked->minor, linked->patch) >= SDL_VERSIONNUM(2, 24, 0);
+    }();
+    return startsAtTheEdge;
+}
+
 }  // namespace
 
 std::optional<FontChain::Extent> FontChain::extentOf(TTF_Font& font, char32_t character) {
@@ -571,7 +581,8 @@ SurfaceHandle FontChain::drawnAsWrapped(const std::string& text, const std::vect
         if (!line || line->format->format != SDL_PIXELFORMAT_ARGB8888) {
             continue;
         }
-        const int left = centred ? size.x / 2 - widthOf(lines[index].centred) / 2 : 0;
+        const int centre = size.x / 2 - widthOf(lines[index].centred) / 2;
+        const int left = centred ? (startsWideLinesAtTheEdge() ? std::max(0, centre) : centre) : 0;
         const int top = static_cast<int>(index) * skip;
         for (int y = 0; y < line->h && top + y < size.y; ++y) {
             const Uint32* from = rowOf(*line, y);
