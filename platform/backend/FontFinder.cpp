@@ -19,8 +19,25 @@
 #include "backend/Sdl.h"
 #include "engine/core/Log.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace backend {
 namespace {
+
+// Loading its configuration, fontconfig keeps a few blocks of what it parses with no pointer to them. They last as long
+// as the process, as the configuration does, so the leak checker of a sanitised build is told to pass over them.
+FcConfig* loadedConfiguration() {
+#if defined(__SANITIZE_ADDRESS__)
+    __lsan_disable();
+#endif
+    FcConfig* configuration = FcInitLoadConfigAndFonts();
+#if defined(__SANITIZE_ADDRESS__)
+    __lsan_enable();
+#endif
+    return configuration;
+}
 
 struct Range {
     char32_t first;
@@ -134,7 +151,7 @@ private:
     FcConfig* configuration() {
         if (!loaded_) {
             loaded_ = true;
-            configuration_ = FcInitLoadConfigAndFonts();
+            configuration_ = loadedConfiguration();
             const FcFontSet* fonts = configuration_ ? FcConfigGetFonts(configuration_, FcSetSystem) : nullptr;
             if (!fonts || fonts->nfont == 0) {
                 std::string packages;

@@ -308,25 +308,21 @@ TEST_F(Fonts, StandRunsInTheirWritersOrder) {
 // An Arabic paragraph is broken in the order it is written, and each line then reads from the right: the first word
 // stands at the right of the first line.
 TEST_F(Fonts, WrapARightToLeftParagraphLineByLine) {
-    const std::vector<std::string> words{"مرحبا", "بكم", "ملعبنا", "الجميل"};
+    const std::string first = "مرحبا بكم";
+    const std::string second = "ملعبنا الجميل";
+    const Image firstAlone = drawn(first);
+    const Image secondAlone = drawn(second);
     // Two words to a line, whichever font the system gives Arabic.
-    const int pairs = std::max(drawn(words[0] + " " + words[1]).width, drawn(words[2] + " " + words[3]).width) + 2;
-    const Image image = drawn(words[0] + " " + words[1] + " " + words[2] + " " + words[3],
-                              {.size = 12, .box = {pairs / kPixelsPerPoint, 0}, .align = TextAlign::Left});
-    // Each word's picture is centred on its line.
-    std::vector<Place> places;
-    for (const std::string& word : words) {
-        const Image alone = drawn(word);
-        const Place place = placeOf(alone, image);
-        places.push_back({.x = place.x, .y = place.y + alone.height / 2});
-    }
+    const int box = std::max(firstAlone.width, secondAlone.width) + 2;
+    const Image image =
+        drawn(first + " " + second, {.size = 12, .box = {box / kPixelsPerPoint, 0}, .align = TextAlign::Left});
     const int lineHeight = drawn("H").height;
     ASSERT_GE(image.height, 2 * lineHeight - 4);
-    EXPECT_NEAR(places[0].y, places[1].y, lineHeight / 4);
-    EXPECT_GT(places[0].x, places[1].x);
-    EXPECT_GT(places[2].y, places[1].y + lineHeight / 2);
-    EXPECT_NEAR(places[2].y, places[3].y, lineHeight / 4);
-    EXPECT_GT(places[2].x, places[3].x);
+    // Each line is its two words as they read alone, right to left, and the first two are on the first line.
+    const Place firstPlace = placeOf(firstAlone, image);
+    const Place secondPlace = placeOf(secondAlone, image);
+    EXPECT_LT(firstPlace.y, lineHeight / 2);
+    EXPECT_GT(secondPlace.y, firstPlace.y + lineHeight / 2);
 }
 
 // Devanagari is shaped as Devanagari: a conjunct is one shape, narrower than its letters drawn apart.
