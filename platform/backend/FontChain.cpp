@@ -265,9 +265,12 @@ void FontChain::open(std::size_t index) {
         return;
     }
     const Fit fit = fitOf(index, *opened);
-    if (TTF_SetFontSize(opened.get(), std::max(1, static_cast<int>(std::lround(pixels_ * fit.scale)))) != 0) {
+    const int measuredHeight = TTF_FontHeight(opened.get());
+    const int size = std::max(1, static_cast<int>(std::lround(pixels_ * fit.scale)));
+    if (TTF_SetFontSize(opened.get(), size) != 0) {
         return;
     }
+    font.ofOneSize = size != kMeasuringPixels && TTF_FontHeight(opened.get()) == measuredHeight;
     TTF_SetFontHinting(opened.get(), TTF_GetFontHinting(main()));
     font.fit = fit;
     font.drop = static_cast<int>(std::lround(fit.drop * pixels_));
@@ -379,11 +382,15 @@ TTF_Font* FontChain::plainMain() {
 }
 
 // A font of one size of pictures alone, as some of emoji are, draws at that size whatever it is asked: its pictures are
-// made as small as the main font's line.
+// made as small as the main font's line. Any other is drawn at the size that it was given.
 double FontChain::shrinkOf(std::size_t index) {
-    const int own = TTF_FontHeight(fontAt(index));
+    TTF_Font* font = fontAt(index);
+    if (!font || !fonts_[index].ofOneSize) {
+        return 1;
+    }
+    const int own = TTF_FontHeight(font);
     const int line = TTF_FontHeight(main());
-    return own > 2 * line ? static_cast<double>(line) / own : 1;
+    return own > line ? static_cast<double>(line) / own : 1;
 }
 
 int FontChain::advanceOf(std::string_view text, const TextRun& run) {

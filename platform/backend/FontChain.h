@@ -68,6 +68,8 @@ private:
         std::optional<Fit> fit;
         // Pixels by which its baseline stands below the main font's.
         int drop = 0;
+        // Of pictures of one size, as some emoji fonts are, which it draws whatever size it is asked for.
+        bool ofOneSize = false;
     };
 
     // A run drawn alone: its picture, null when it shows nothing, with its baseline and the rows of its ink.

@@ -344,7 +344,7 @@ TEST_F(Fonts, ShapeEachRunInItsScript) {
 
 // An emoji, of one code point or a sequence, is one picture as high as the letters about it, on their baseline.
 TEST_F(Fonts, DrawEmojiAtTheSizeOfTheTextOnItsBaseline) {
-    for (const float size : {9.0F, 12.0F, 24.0F}) {
+    for (const float size : {9.0F, 12.0F, 24.0F, 36.0F}) {
         const Image letter = drawn("H", {.size = size});
         const std::optional<Ink> capital = inkOf(letter);
         ASSERT_TRUE(capital);
@@ -363,6 +363,22 @@ TEST_F(Fonts, DrawEmojiAtTheSizeOfTheTextOnItsBaseline) {
             EXPECT_LE(picture->bottom, capital->bottom + 1 + capHeight * 3 / 4);
             // One picture as wide as it is high, not one for each part of the sequence.
             EXPECT_LE(image.width - letter.width, 1.6 * height);
+        }
+    }
+}
+
+// A font whose lines are tall, as those of Tibetan and Myanmar are, is a font of outlines all the same, drawn at the
+// size of the text about it: only a font of pictures of one size is shrunk.
+TEST_F(Fonts, DrawScriptsOfTallLinesAtTheSizeOfTheText) {
+    for (const float size : {12.0F, 16.0F, 20.0F}) {
+        const std::optional<Ink> capital = inkOf(drawn("H", {.size = size}));
+        ASSERT_TRUE(capital);
+        const int capHeight = capital->bottom - capital->top + 1;
+        for (const std::string letter : {"ཀ", "က"}) {
+            SCOPED_TRACE(letter + " at " + std::to_string(size));
+            const std::optional<Ink> ink = inkOf(drawn(letter, {.size = size}));
+            ASSERT_TRUE(ink);
+            EXPECT_GE(ink->bottom - ink->top + 1, capHeight * 0.6);
         }
     }
 }
