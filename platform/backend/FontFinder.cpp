@@ -14,6 +14,8 @@
 #include <fontconfig/fontconfig.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
+#include <unicode/uchar.h>
+#include <unicode/uscript.h>
 #include <unistd.h>
 
 #include "backend/Sdl.h"
@@ -93,6 +95,9 @@ public:
         }
         const FontFace* face = matched(character, {isPictograph(character) ? "emoji" : "sans-serif"});
         byCharacter_.emplace(character, face);
+        if (!face) {
+            reportLacking(character);
+        }
         return face;
     }
 
@@ -147,24 +152,44 @@ public:
     }
 
 private:
+    static std::string packagesSaid() {
+        std::string packages;
+        for (const char* each : kSystemPackages) {
+            packages += std::string(packages.empty() ? "" : ", ") + each;
+        }
+        return packages.empty() ? std::string() : " (they are in " + packages + ")";
+    }
+
     // Null when it could not be read.
     FcConfig* configuration() {
         if (!loaded_) {
             loaded_ = true;
             configuration_ = loadedConfiguration();
             const FcFontSet* fonts = configuration_ ? FcConfigGetFonts(configuration_, FcSetSystem) : nullptr;
-            if (!fonts || fonts->nfont == 0) {
-                std::string packages;
-                for (const char* each : kSystemPackages) {
-                    packages += std::string(packages.empty() ? "" : ", ") + each;
-                }
+            hasFonts_ = fonts && fonts->nfont > 0;
+            if (!hasFonts_) {
                 engine::logError(
-                    "missing system fonts: the font configuration lists none for the letters that the "
-                    "system font lacks" +
-                    (packages.empty() ? std::string() : " (they are in " + packages + ")"));
+                    "missing system fonts: the font configuration lists none for the letters that the system font "
+                    "lacks" +
+                    packagesSaid());
             }
         }
         return configuration_;
+    }
+
+    // Once a script, where the system has fonts but none for it. A character of no script, of a private use or not yet
+    // given one has no font to be missing.
+    void reportLacking(char32_t character) {
+        const auto type = static_cast<UCharCategory>(u_charType(static_cast<UChar32>(character)));
+        UErrorCode error = U_ZERO_ERROR;
+        const UScriptCode script = uscript_getScript(static_cast<UChar32>(character), &error);
+        if (!hasFonts_ || U_FAILURE(error) || type == U_PRIVATE_USE_CHAR || type == U_UNASSIGNED ||
+            script == USCRIPT_COMMON || script == USCRIPT_INHERITED || script == USCRIPT_UNKNOWN ||
+            !lackedScripts_.insert(script).second) {
+            return;
+        }
+        engine::logError(std::string("missing system fonts: the font configuration has none for ") +
+                         uscript_getName(script) + " letters" + packagesSaid());
     }
 
     // The best face of the families, in order, that has the character.
@@ -220,6 +245,8 @@ private:
     std::unordered_map<char32_t, const FontFace*> byCharacter_;
     std::map<std::string, const FontFace*> latinByFamily_;
     std::set<std::string> reported_;
+    bool hasFonts_ = false;
+    std::set<UScriptCode> lackedScripts_;
     // Left mapped until the process ends, as fonts opened on them may be in use until then.
     std::map<std::string, std::span<const std::byte>> mapped_;
 };

@@ -189,6 +189,22 @@ TEST_F(Fonts, SayOnceWhatIsMissingWhenTheSystemHasNoFonts) {
     unsetenv("FONTCONFIG_FILE");
 }
 
+// As on a system with fonts of Latin and Hangul alone: a script that none of them has is named once.
+TEST_F(Fonts, SayOnceWhichScriptsTheSystemHasNoFontFor) {
+    const std::string configuration = writableFolder() + "/fonts.conf";
+    std::ofstream(configuration) << "<?xml version=\"1.0\"?>\n<fontconfig><dir>/usr/share/fonts/truetype/nanum</dir>"
+                                    "</fontconfig>\n";
+    setenv("FONTCONFIG_FILE", configuration.c_str(), 1);
+    for (const TextStyle& style : {TextStyle{.size = 12}, TextStyle{.size = 20}}) {
+        for (const std::string text : {"Ann 가나", "अनिल", "अ \uE000"}) {
+            drawn(text, style);
+        }
+    }
+    EXPECT_THAT(takeErrors(), ElementsAre(AllOf(testing::HasSubstr("none for Devanagari letters"),
+                                                testing::HasSubstr("fonts-noto-core"))));
+    unsetenv("FONTCONFIG_FILE");
+}
+
 // A font that the build was told of but that is not there, whichever size needs it.
 TEST_F(Fonts, SayOnceThatAGivenFontIsMissing) {
     const std::vector<std::string> fonts{backend::systemFonts().front(), writableFolder() + "/Gone-Bold.ttf"};
