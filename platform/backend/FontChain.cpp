@@ -393,15 +393,12 @@ double FontChain::shrinkOf(std::size_t index) {
     return own > line ? static_cast<double>(line) / own : 1;
 }
 
+// Measured as it would be drawn, without drawing: a font of one size is large to draw.
 int FontChain::advanceOf(std::string_view text, const TextRun& run) {
-    if (shrinkOf(run.font) != 1) {
-        const std::shared_ptr<const Drawn> drawn =
-            drawnOf(std::string(text.substr(run.begin, run.end - run.begin)), run);
-        return drawn ? drawn->advance : 0;
-    }
     int advance = 0;
     TTF_SizeUTF8(&shaped(run), std::string(text.substr(run.begin, run.end - run.begin)).c_str(), &advance, nullptr);
-    return advance;
+    const double shrink = shrinkOf(run.font);
+    return shrink != 1 ? static_cast<int>(std::lround(advance * shrink)) : advance;
 }
 
 // Those of a font of one size are kept, for they are large to draw and then shrink.

@@ -1,9 +1,12 @@
 #include "backend/LineBreaks.h"
 
+#include <algorithm>
+#include <iterator>
 #include <optional>
 #include <string>
 
 #include "engine/core/Utf8.h"
+#include "text/Characters.h"
 
 namespace backend {
 namespace {
@@ -18,6 +21,15 @@ std::size_t endOf(std::string_view text, std::size_t at) {
         ++at;
     } while (at < text.size() && engine::continuesCharacter(text[at]));
     return at;
+}
+
+// A word wider than the line is broken between the characters that a reader sees, never within a flag, a family or a
+// letter and its marks; a first character wider than the line is kept whole on a line of its own.
+std::size_t wholeCharactersWithin(std::string_view text, std::size_t bytes) {
+    const std::vector<std::size_t> boundaries = text::characterBoundaries(text);
+    const auto after = std::ranges::upper_bound(boundaries, bytes);
+    const std::size_t within = *std::prev(after);
+    return within > 0 ? within : (after != boundaries.end() ? *after : text.size());
 }
 
 bool isByteOrderMark(std::string_view character) {
@@ -54,6 +66,8 @@ std::vector<BrokenLine> brokenLines(std::string_view text, int width, const Fitt
         // A line that takes the rest of the text ends there, though a space within it might have ended it sooner.
         if (afterBreak && at < text.size()) {
             at = *afterBreak;
+        } else if (!afterBreak && at < text.size()) {
+            at = start + wholeCharactersWithin(text.substr(start), at - start);
         }
         const std::string_view line = text.substr(start, at - start);
         std::size_t shown = line.size();

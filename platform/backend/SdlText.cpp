@@ -13,6 +13,7 @@
 #include "backend/Sdl.h"
 #include "engine/device/Device.h"
 #include "engine/resources/Assets.h"
+#include "text/Characters.h"
 
 namespace backend {
 namespace {
@@ -56,7 +57,7 @@ public:
         }
         const bool centred = style.align == engine::TextAlign::Centre;
         const auto wrapWidth = static_cast<int>(style.box.width * engine::kPixelsPerPoint);
-        const SurfaceHandle surface = fonts.wrapped(text.substr(0, kMostBytes), kWhite, wrapWidth, centred);
+        const SurfaceHandle surface = fonts.wrapped(std::string(text::startWithin(text, kMostBytes)), kWhite, wrapWidth, centred);
         return fitted(imageOf(surface.get()));
     }
 

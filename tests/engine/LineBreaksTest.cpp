@@ -33,6 +33,10 @@ TEST(LineBreaks, BreakAfterTheLastSpaceOfAFullLineElseWhereItIsFull) {
              Case{"Two\nlines\n\nend", 20, {"Two", "lines", "", "end"}},
              Case{"ab\r\ncd", 20, {"ab", "", "cd"}},
              Case{"no width\nbut lines", 0, {"no width", "but lines"}},
+             // Broken between whole characters: a flag is two code points, e with its accent two.
+             Case{"🇰🇷🇰🇷🇰🇷", 3, {"🇰🇷", "🇰🇷", "🇰🇷"}},
+             Case{"e\u0301e\u0301e\u0301", 3, {"e\u0301", "e\u0301", "e\u0301"}},
+             Case{"🇰🇷x", 1, {"🇰🇷", "x"}},
              Case{"ab", 0, {"ab"}},
          }) {
         SCOPED_TRACE(c.text);
