@@ -57,7 +57,8 @@ public:
         }
         const bool centred = style.align == engine::TextAlign::Centre;
         const auto wrapWidth = static_cast<int>(style.box.width * engine::kPixelsPerPoint);
-        const SurfaceHandle surface = fonts.wrapped(std::string(text::startWithin(text, kMostBytes)), kWhite, wrapWidth, centred);
+        const SurfaceHandle surface =
+            fonts.wrapped(std::string(text::startWithin(text, kMostBytes)), kWhite, wrapWidth, centred);
         return fitted(imageOf(surface.get()));
     }
 
