@@ -106,7 +106,7 @@ TEST_F(HubEntry, KeepsTheWeekAndItsBestsWhenAnAnswerGivesNoProperWeek) {
     openHub();
     const auto awaitWeekAnswer = [this] {
         const std::size_t asked = server().received("getweek").size();
-        ASSERT_TRUE(runUntil([&] { return server().received("getweek").size() > asked; }));
+        ASSERT_TRUE(runUntilArrived([&] { return server().received("getweek").size() > asked; }));
         step();
     };
     const auto expectWeekKept = [](const char* where) {
@@ -127,7 +127,7 @@ TEST_F(HubEntry, KeepsTheWeekAndItsBestsWhenAnAnswerGivesNoProperWeek) {
 
         bool left = false;
         hub().addChild(create<WeekRequest>(WeekRequest::FailureTexts::Localised, [&left] { left = true; }))->send();
-        ASSERT_TRUE(runUntil([&left] { return left; })) << "the round is left all the same";
+        ASSERT_TRUE(runUntilArrived([&left] { return left; })) << "the round is left all the same";
         expectWeekKept("the end of a round");
     }
 
