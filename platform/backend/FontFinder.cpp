@@ -122,7 +122,7 @@ public:
         }
         std::span<const std::byte> bytes;
         const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-        struct stat status {};
+        struct stat status = {};
         if (file >= 0 && fstat(file, &status) == 0 && status.st_size > 0) {
             void* start = mmap(nullptr, static_cast<std::size_t>(status.st_size), PROT_READ, MAP_PRIVATE, file, 0);
             if (start != MAP_FAILED) {

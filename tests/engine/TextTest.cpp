@@ -127,8 +127,10 @@ TEST_F(Fonts, DrawWhatTheSystemFontHasExactlyAsItDoesAlone) {
 
 TEST_F(Fonts, DrawEachLetterThatTheSystemFontLacksWithAFontThatHasIt) {
     const Image box = drawnAlone("\uE000");
-    for (const std::string letter : {"Å", "ã", "Č", "Ş", "Ğ", "ř", "ż", "ń", "ő", "ệ", "א", "ب", "ก", "张",
-                                     "अ", "ক", "த", "ნ", "Ա", "ሰ", "ව", "ខ", "ཀ", "ދ", "ᐃ", "😀", "🇰"}) {
+    std::vector<std::string> letters{"Å", "ã", "Č", "Ş", "Ğ", "ř", "ż", "ń", "ő", "ệ"};
+    letters.insert(letters.end(), {"א", "ب", "ก", "张", "अ", "ক", "த", "ნ", "Ա"});
+    letters.insert(letters.end(), {"ሰ", "ව", "ខ", "ཀ", "ދ", "ᐃ", "😀", "🇰"});
+    for (const std::string& letter : letters) {
         SCOPED_TRACE(letter);
         EXPECT_TRUE(drawnAlone(letter).pixels == box.pixels) << "the system font has it";
         EXPECT_FALSE(drawn(letter).pixels == box.pixels);

@@ -20,10 +20,10 @@ constexpr Color kWhite{};
 // Letters come white, to be drawn in the label's colour; what has colours of its own, as an emoji, is never quite
 // white. Both empty when there are no such colours, so that a label of letters alone stays one picture.
 std::pair<Image, Image> lettersAndColours(const Image& image) {
-    const bool coloured = std::ranges::any_of(image.pixels, [](Color pixel) {
+    const auto isColour = [](Color pixel) {
         return pixel.a != 0 && Color{pixel.r, pixel.g, pixel.b, kWhite.a} != kWhite;
-    });
-    if (!coloured) {
+    };
+    if (std::ranges::none_of(image.pixels, isColour)) {
         return {};
     }
     std::pair<Image, Image> parts{image, image};
