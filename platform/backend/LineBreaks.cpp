@@ -1,7 +1,6 @@
 #include "backend/LineBreaks.h"
 
 #include <algorithm>
-#include <iterator>
 #include <optional>
 #include <string>
 
@@ -26,10 +25,11 @@ std::size_t endOf(std::string_view text, std::size_t at) {
 // A word wider than the line is broken between the characters that a reader sees, never within a flag, a family or a
 // letter and its marks; a first character wider than the line is kept whole on a line of its own.
 std::size_t wholeCharactersWithin(std::string_view text, std::size_t bytes) {
-    const std::vector<std::size_t> boundaries = text::characterBoundaries(text);
-    const auto after = std::ranges::upper_bound(boundaries, bytes);
-    const std::size_t within = *std::prev(after);
-    return within > 0 ? within : (after != boundaries.end() ? *after : text.size());
+    if (const std::size_t within = text::startWithin(text, bytes).size(); within > 0) {
+        return within;
+    }
+    // The end of the first: the boundaries of a text that is not empty are its start, its characters' ends and its end.
+    return text::characterBoundaries(text)[1];
 }
 
 bool isByteOrderMark(std::string_view character) {
