@@ -162,6 +162,15 @@ private:
 
 class ServerProgram : public testing::Test {
 protected:
+    // Kills the server outright, and gives the player's records as a new server on the same database has them.
+    std::string recordsAfterAKill(Program& program, TestPlayer& player) const {
+        program.signal(SIGKILL);
+        EXPECT_EQ(program.exitCode(), -1);
+        Program next({"--port", "0", "--database", database_});
+        player.transport = loopback::to(next.readPort());
+        return rowsOf(player.records());
+    }
+
     ScratchFolder folder_;
     const std::string database_ = folder_ / "db";
 };
@@ -235,12 +244,7 @@ TEST_F(ServerProgram, PutsWhatItKeptInMemoryBackInItsFileSoonAfterTheDiskHasRoom
     EXPECT_EQ(first.readLine(),
               "arvendal-server: " + database_ + " can be written again, and holds all that was kept in memory");
     EXPECT_LT(std::chrono::steady_clock::now() - roomAgain, std::chrono::seconds(4));
-    first.signal(SIGKILL);
-    EXPECT_EQ(first.exitCode(), -1);
-
-    Program second({"--port", "0", "--database", database_});
-    ann.transport = loopback::to(second.readPort());
-    EXPECT_EQ(rowsOf(ann.records()), "1 *Ann 900");
+    EXPECT_EQ(recordsAfterAKill(first, ann), "1 *Ann 900");
 }
 
 // Whoever started the server asks, before letting it go, that all it answered be in its file: the server tries at once,
@@ -264,12 +268,7 @@ TEST_F(ServerProgram, TellsItsKeeperWhetherAllThatItAnsweredIsInItsFile) {
     EXPECT_EQ(first.readLine(),
               "arvendal-server: " + database_ + " can be written again, and holds all that was kept in memory");
     EXPECT_EQ(first.readLine(), "kept");
-    first.signal(SIGKILL);
-    EXPECT_EQ(first.exitCode(), -1);
-
-    Program second({"--port", "0", "--database", database_});
-    ann.transport = loopback::to(second.readPort());
-    EXPECT_EQ(rowsOf(ann.records()), "1 *Ann 900");
+    EXPECT_EQ(recordsAfterAKill(first, ann), "1 *Ann 900");
 }
 
 // While the server stood still, more idle connections came than it keeps, and one complete request, before them or
