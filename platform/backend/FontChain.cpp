@@ -320,8 +320,9 @@ FontChain::Fit FontChain::latinFitOf(const FontFace& face) {
     return (measured ? referenceFitOf(*measured) : std::nullopt).value_or(Fit{});
 }
 
-bool FontChain::provides(std::size_t font, char32_t character) {
-    if (font >= firstFound_ && !takes(font, character)) {
+// Only the system gives a character asked to be an emoji: the fonts of the paths are fonts of text.
+bool FontChain::provides(std::size_t font, char32_t character, Presentation presentation) {
+    if (font < firstFound_ ? presentation == Presentation::Emoji : !takes(font, character, presentation)) {
         return false;
     }
     TTF_Font* face = fontAt(font);
@@ -330,8 +331,8 @@ bool FontChain::provides(std::size_t font, char32_t character) {
 
 // A font of the system's draws the characters that the system gives it, and takes the next free place when the first
 // of them comes. When every place is taken, the characters of a further font are drawn as boxes.
-bool FontChain::takes(std::size_t font, char32_t character) {
-    const FontFace* face = systemFaceFor(character);
+bool FontChain::takes(std::size_t font, char32_t character, Presentation presentation) {
+    const FontFace* face = systemFaceFor(character, presentation);
     if (!face) {
         return false;
     }
@@ -350,7 +351,9 @@ bool FontChain::takes(std::size_t font, char32_t character) {
 
 std::vector<TextRun> FontChain::runsOf(std::string_view text) {
     return backend::runsOf(text, fonts_.size(),
-                           [this](std::size_t font, char32_t character) { return provides(font, character); });
+                           [this](std::size_t font, char32_t character, Presentation presentation) {
+                               return provides(font, character, presentation);
+                           });
 }
 
 bool FontChain::isMainOnly(std::string_view text) {

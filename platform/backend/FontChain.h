@@ -102,8 +102,8 @@ private:
     Fit fitOf(std::size_t index, TTF_Font& measured);
     std::optional<Fit> referenceFitOf(TTF_Font& measured);
     Fit latinFitOf(const FontFace& face);
-    bool provides(std::size_t font, char32_t character);
-    bool takes(std::size_t font, char32_t character);
+    bool provides(std::size_t font, char32_t character, Presentation presentation);
+    bool takes(std::size_t font, char32_t character, Presentation presentation);
     std::vector<TextRun> runsOf(std::string_view text);
     bool isMainOnly(std::string_view text);
     std::vector<TextRun> laidOutRuns(std::string_view line, Direction paragraph);

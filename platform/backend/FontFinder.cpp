@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <deque>
 #include <filesystem>
 #include <map>
@@ -87,14 +88,17 @@ public:
         configuration();
     }
 
-    const FontFace* faceFor(char32_t character) {
+    const FontFace* faceFor(char32_t character, Presentation presentation) {
         const std::scoped_lock lock(mutex_);
-        const auto known = byCharacter_.find(character);
+        const bool isDefault = presentation == Presentation::Default;
+        const bool asEmoji = presentation == Presentation::Emoji || (isDefault && isPictograph(character));
+        const std::uint32_t key = (std::uint32_t{character} << 1U) | (asEmoji ? 1U : 0U);
+        const auto known = byCharacter_.find(key);
         if (known != byCharacter_.end()) {
             return known->second;
         }
-        const FontFace* face = matched(character, {isPictograph(character) ? "emoji" : "sans-serif"});
-        byCharacter_.emplace(character, face);
+        const FontFace* face = matched(character, {asEmoji ? "emoji" : "sans-serif"});
+        byCharacter_.emplace(key, face);
         if (!face) {
             reportLacking(character);
         }
@@ -242,7 +246,8 @@ private:
     // Never shrinks, so that a face stays where it is.
     std::deque<FontFace> faces_;
     std::map<std::pair<std::string, int>, const FontFace*> byFile_;
-    std::unordered_map<char32_t, const FontFace*> byCharacter_;
+    // By the character and whether it is asked as an emoji, in its lowest bit.
+    std::unordered_map<std::uint32_t, const FontFace*> byCharacter_;
     std::map<std::string, const FontFace*> latinByFamily_;
     std::set<std::string> reported_;
     bool hasFonts_ = false;
@@ -253,8 +258,8 @@ private:
 
 }  // namespace
 
-const FontFace* systemFaceFor(char32_t character) {
-    return Finder::get().faceFor(character);
+const FontFace* systemFaceFor(char32_t character, Presentation presentation) {
+    return Finder::get().faceFor(character, presentation);
 }
 
 const FontFace* latinFaceFor(const FontFace& face) {

@@ -4,6 +4,8 @@
 #include <span>
 #include <string>
 
+#include "backend/TextRuns.h"
+
 namespace backend {
 
 // One face of a font file, as the system's font configuration lists it.
@@ -15,9 +17,10 @@ struct FontFace {
 };
 
 // The face that the system's font configuration gives the character, as a desktop's text does: a sans-serif one, bold
-// where there is one and else of the nearest weight, and an emoji one for a pictograph. Null where no face has it. Each
-// character is asked of the configuration once a process; the same face is the same object each time.
-const FontFace* systemFaceFor(char32_t character);
+// where there is one and else of the nearest weight, and an emoji one for a character asked to be an emoji and, unless
+// asked to be text, for a pictograph. Null where no face has it. Each character is asked of the configuration once a
+// process for each way of showing it; the same face is the same object each time.
+const FontFace* systemFaceFor(char32_t character, Presentation presentation = Presentation::Default);
 
 // The face of Latin letters with which one of a script alone is drawn: of the family whose name its own extends, as
 // "Noto Sans" is to "Noto Sans Hebrew", where there is one, and else the system's sans-serif one. Null if none has

@@ -19,6 +19,9 @@ struct Range {
 
 constexpr char32_t kReplacement = 0xFFFD;
 constexpr char32_t kJoiner = 0x200D;
+constexpr char32_t kAsText = 0xFE0E;
+constexpr char32_t kAsEmoji = 0xFE0F;
+constexpr char32_t kKeycap = 0x20E3;
 
 // Characters that show nothing themselves, and that no font needs to have.
 constexpr std::array kInvisible{
@@ -113,6 +116,11 @@ public:
         }
         last_ = character;
         flagLetters_ += isIn(kFlagLetters, character) ? 1 : 0;
+        if (character == kAsEmoji || character == kKeycap) {
+            presentation_ = Presentation::Emoji;
+        } else if (character == kAsText) {
+            presentation_ = Presentation::Text;
+        }
     }
 
     // Whether the character belongs to this one rather than starting the next.
@@ -130,13 +138,22 @@ public:
         if (needed_.empty()) {
             return std::nullopt;
         }
+        const auto hasAll = [&](std::size_t font, Presentation presentation) {
+            return std::ranges::all_of(needed_, [&](char32_t each) { return provides(font, each, presentation); });
+        };
+        const Presentation asked = presentation_ == Presentation::Emoji ? Presentation::Default : presentation_;
+        for (std::size_t font = 0; presentation_ == Presentation::Emoji && font < fonts; ++font) {
+            if (hasAll(font, Presentation::Emoji)) {
+                return font;
+            }
+        }
         for (std::size_t font = 0; font < fonts; ++font) {
-            if (std::ranges::all_of(needed_, [&](char32_t each) { return provides(font, each); })) {
+            if (hasAll(font, asked)) {
                 return font;
             }
         }
         for (std::size_t font = 1; font < fonts; ++font) {
-            if (provides(font, needed_.front())) {
+            if (provides(font, needed_.front(), asked)) {
                 return font;
             }
         }
@@ -152,6 +169,7 @@ private:
     std::optional<std::string> script_;
     char32_t last_ = 0;
     int flagLetters_ = 0;
+    Presentation presentation_ = Presentation::Default;
 };
 
 std::vector<Cluster> clustersOf(std::string_view text) {
@@ -210,7 +228,8 @@ std::vector<TextRun> runsOf(std::string_view text, std::size_t fonts, const Prov
     for (std::size_t index = 1; index + 1 < clusters.size(); ++index) {
         const std::optional<std::size_t> before = chosen[index - 1];
         if (clusters[index].isSpace() && before.value_or(0) != 0 && chosen[index + 1] == before &&
-            clusters[index - 1].script() && clusters[index + 1].script() && provides(*before, U' ')) {
+            clusters[index - 1].script() && clusters[index + 1].script() &&
+            provides(*before, U' ', Presentation::Default)) {
             chosen[index] = before;
         }
     }

@@ -20,14 +20,19 @@ struct TextRun {
     bool rightToLeft = false;
 };
 
-// Whether a font of the list, by its place there, has a letter for the character.
-using Provides = std::function<bool(std::size_t font, char32_t character)>;
+// How a character is asked to be shown: as its own kind is unless the text asks, by a variation selector or a
+// keycap, for text or for an emoji.
+enum class Presentation : std::uint8_t { Default, Text, Emoji };
+
+// Whether a font of the list, by its place there, has a letter for the character shown so.
+using Provides = std::function<bool(std::size_t font, char32_t character, Presentation presentation)>;
 
 // Splits the text into runs of the first of the fonts that has every letter and mark of a character as it is written,
-// and where one script gives way to another. A character that no font has all of goes to the first with its letter, or
-// else to the first font, which then draws its empty box. A space between two runs of the same later font joins them,
-// so that a right-to-left name of several words is shaped as one. Invisible characters, marks and the parts of an emoji
-// go with the run they are in, as do digits and signs that every script shares.
+// and where one script gives way to another. A character asked to be an emoji goes to the first font that has it as
+// one, where any has. A character that no font has all of goes to the first with its letter, or else to the first
+// font, which then draws its empty box. A space between two runs of the same later font joins them, so that a
+// right-to-left name of several words is shaped as one. Invisible characters, marks and the parts of an emoji go with
+// the run they are in, as do digits and signs that every script shares.
 std::vector<TextRun> runsOf(std::string_view text, std::size_t fonts, const Provides& provides);
 
 // The way a paragraph reads, from its first letter that has one; left to right when none has.

@@ -360,16 +360,31 @@ TEST_F(Fonts, ShapeEachRunInItsScript) {
     EXPECT_GE(placeOf(drawn("न"), word).x, word.width / 5) << "the sign was left after its letter";
 }
 
-// An emoji, of one code point or a sequence, is one picture as high as the letters about it, on their baseline.
+bool isColour(Color pixel) {
+    return pixel.a != 0 && Color{pixel.r, pixel.g, pixel.b} != Color{};
+}
+
+bool hasColours(const Image& image) {
+    return std::ranges::any_of(image.pixels, isColour);
+}
+
+const std::array<std::string, 7> kEmoji{
+    "😀", "👍🏽", "🇰🇷", "👨‍👩‍👧", "\u2764\uFE0F", "\u2600\uFE0F", "1\uFE0F\u20E3",
+};
+
+// An emoji, of one code point or a sequence, is one picture in its colours as high as the letters about it, on their
+// baseline. A symbol that is text unless asked to be an emoji is one where it is asked, as a keycap is.
 TEST_F(Fonts, DrawEmojiAtTheSizeOfTheTextOnItsBaseline) {
     for (const float size : {9.0F, 12.0F, 24.0F, 36.0F}) {
         const Image letter = drawn("H", {.size = size});
         const std::optional<Ink> capital = inkOf(letter);
         ASSERT_TRUE(capital);
         const int capHeight = capital->bottom - capital->top + 1;
-        for (const std::string emoji : {"😀", "👍🏽", "🇰🇷", "👨‍👩‍👧"}) {
+        EXPECT_FALSE(hasColours(drawn("H\u2764 \u2600", {.size = size})));
+        for (const std::string& emoji : kEmoji) {
             SCOPED_TRACE(emoji + " at " + std::to_string(size));
             const Image image = drawn("H" + emoji, {.size = size});
+            EXPECT_TRUE(hasColours(image));
             EXPECT_LE(image.height, letter.height + letter.height / 5);
             const std::optional<Ink> picture = inkOf(image, letter.width);
             ASSERT_TRUE(picture);
@@ -484,7 +499,7 @@ TEST_F(Fonts, BreakTextOfSeveralFontsWhereTheSystemFontAloneBreaksIt) {
 // Fonts of which the first has Latin letters and spaces, the second those, marks and Hebrew, and the third Hebrew
 // alone.
 TEST(TextRuns, GoToTheFirstFontWithAllOfACharacterAndKeepARightToLeftNameWhole) {
-    const auto provides = [](std::size_t font, char32_t character) {
+    const auto provides = [](std::size_t font, char32_t character, backend::Presentation /*presentation*/) {
         const bool latin = character < 0x80;
         const bool mark = character == 0x0301;
         const bool hebrew = character >= 0x05D0 && character <= 0x05EA;
