@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <optional>
+#include <set>
 #include <type_traits>
 #include <utility>
 
@@ -332,7 +333,8 @@ bool FontChain::provides(std::size_t font, char32_t character, Presentation pres
 // A font of the system's draws the characters that the system gives it, and takes the next free place when the first
 // of them comes. When every place is taken, the characters of a further font are drawn as boxes.
 bool FontChain::takes(std::size_t font, char32_t character, Presentation presentation) {
-    const FontFace* face = systemFaceFor(character, presentation);
+    const auto inWord = presentation == Presentation::Emoji ? wordFaces_.end() : wordFaces_.find(character);
+    const FontFace* face = inWord != wordFaces_.end() ? inWord->second : systemFaceFor(character, presentation);
     if (!face) {
         return false;
     }
@@ -349,11 +351,42 @@ bool FontChain::takes(std::size_t font, char32_t character, Presentation present
     return place->second == font;
 }
 
+// Where the system gives the letters of one script several faces, as it may a word of Urdu, whose letters all but a few
+// are in the font of Arabic that it prefers, they are drawn in one that has them all where there is one: letters of
+// different faces are shaped apart, and do not join.
 std::vector<TextRun> FontChain::runsOf(std::string_view text) {
-    return backend::runsOf(text, fonts_.size(),
-                           [this](std::size_t font, char32_t character, Presentation presentation) {
-                               return provides(font, character, presentation);
-                           });
+    const auto provided = [this](std::size_t font, char32_t character, Presentation presentation) {
+        return provides(font, character, presentation);
+    };
+    std::vector<TextRun> runs = backend::runsOf(text, fonts_.size(), provided);
+    if (drawsWordsInOneFace(text, runs)) {
+        runs = backend::runsOf(text, fonts_.size(), provided);
+        wordFaces_.clear();
+    }
+    return runs;
+}
+
+// Sets the faces of the letters of each script that runs of the system's fonts draw in several.
+bool FontChain::drawsWordsInOneFace(std::string_view text, const std::vector<TextRun>& runs) {
+    struct Drawn {
+        std::set<std::size_t> fonts;
+        std::u32string letters;
+    };
+    std::map<std::string_view, Drawn> byScript;
+    for (const TextRun& run : runs) {
+        if (run.font >= firstFound_ && run.script != "Zzzz") {
+            Drawn& drawn = byScript[run.script];
+            drawn.fonts.insert(run.font);
+            drawn.letters += shownCharacters(text.substr(run.begin, run.end - run.begin));
+        }
+    }
+    for (const auto& [script, drawn] : byScript) {
+        const FontFace* face = drawn.fonts.size() > 1 ? systemFaceForAll(drawn.letters) : nullptr;
+        for (const char32_t letter : face ? drawn.letters : std::u32string()) {
+            wordFaces_.emplace(letter, face);
+        }
+    }
+    return !wordFaces_.empty();
 }
 
 bool FontChain::isMainOnly(std::string_view text) {

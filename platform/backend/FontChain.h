@@ -105,6 +105,7 @@ private:
     bool provides(std::size_t font, char32_t character, Presentation presentation);
     bool takes(std::size_t font, char32_t character, Presentation presentation);
     std::vector<TextRun> runsOf(std::string_view text);
+    bool drawsWordsInOneFace(std::string_view text, const std::vector<TextRun>& runs);
     bool isMainOnly(std::string_view text);
     std::vector<TextRun> laidOutRuns(std::string_view line, Direction paragraph);
     TTF_Font& shaped(const TextRun& run);
@@ -127,6 +128,8 @@ private:
     std::size_t firstFound_ = 0;
     std::size_t nextFound_ = 0;
     std::unordered_map<const FontFace*, std::size_t> foundAt_;
+    // While a text's runs are found: the face for each letter of a script that the system gives several faces.
+    std::unordered_map<char32_t, const FontFace*> wordFaces_;
     std::optional<References> mainReferences_;
     bool mainTurned_ = false;
     std::map<std::tuple<std::size_t, bool, std::string>, std::shared_ptr<const Drawn>> shrunkRuns_;

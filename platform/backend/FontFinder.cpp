@@ -67,6 +67,8 @@ struct Provided {
 constexpr std::initializer_list<Provided> kProvided{ARVENDAL_FONT_PACKAGES};
 // The packages whose fonts the system's font configuration is to find.
 constexpr std::initializer_list<const char*> kSystemPackages{ARVENDAL_SYSTEM_FONT_PACKAGES};
+// Of the sets of characters asked for together that are kept: more than the words of the texts on a screen.
+constexpr std::size_t kMostCharacterSets = 4096;
 
 using Pattern = Handle<FcPattern, FcPatternDestroy>;
 using CharacterSet = Handle<FcCharSet, FcCharSetDestroy>;
@@ -97,7 +99,7 @@ public:
         if (known != byCharacter_.end()) {
             return known->second;
         }
-        const FontFace* face = matched(character, {asEmoji ? "emoji" : "sans-serif"});
+        const FontFace* face = matched(std::u32string(1, character), {asEmoji ? "emoji" : "sans-serif"});
         byCharacter_.emplace(key, face);
         if (!face) {
             reportLacking(character);
@@ -113,9 +115,25 @@ public:
         if (known != latinByFamily_.end()) {
             return known->second;
         }
-        const FontFace* latin = matched(U'H', {family, "sans-serif"});
+        const FontFace* latin = matched(U"H", {family, "sans-serif"});
         latinByFamily_.emplace(family, latin);
         return latin;
+    }
+
+    const FontFace* faceForAll(std::u32string characters) {
+        const std::scoped_lock lock(mutex_);
+        std::ranges::sort(characters);
+        characters.erase(std::ranges::unique(characters).begin(), characters.end());
+        const auto known = byCharacters_.find(characters);
+        if (known != byCharacters_.end()) {
+            return known->second;
+        }
+        if (byCharacters_.size() >= kMostCharacterSets) {
+            byCharacters_.clear();
+        }
+        const FontFace* face = matched(characters, {"sans-serif"});
+        byCharacters_.emplace(std::move(characters), face);
+        return face;
     }
 
     std::span<const std::byte> bytesOf(const std::string& path) {
@@ -196,13 +214,18 @@ private:
                          uscript_getName(script) + " letters" + packagesSaid());
     }
 
-    // The best face of the families, in order, that has the character.
-    const FontFace* matched(char32_t character, std::initializer_list<std::string> families) {
+    // The best face of the families, in order, that has all of the characters.
+    const FontFace* matched(std::u32string_view characters, std::initializer_list<std::string> families) {
         FcConfig* config = configuration();
         const Pattern pattern(FcPatternCreate());
         const CharacterSet wanted(FcCharSetCreate());
-        if (!config || !pattern || !wanted || FcCharSetAddChar(wanted.get(), character) == FcFalse) {
+        if (!config || !pattern || !wanted || characters.empty()) {
             return nullptr;
+        }
+        for (const char32_t character : characters) {
+            if (FcCharSetAddChar(wanted.get(), character) == FcFalse) {
+                return nullptr;
+            }
         }
         FcPatternAddCharSet(pattern.get(), FC_CHARSET, wanted.get());
         for (const std::string& family : families) {
@@ -216,7 +239,7 @@ private:
         FcCharSet* has = nullptr;
         FcChar8* file = nullptr;
         if (!match || FcPatternGetCharSet(match.get(), FC_CHARSET, 0, &has) != FcResultMatch ||
-            FcCharSetHasChar(has, character) == FcFalse ||
+            FcCharSetIsSubset(wanted.get(), has) == FcFalse ||
             FcPatternGetString(match.get(), FC_FILE, 0, &file) != FcResultMatch) {
             return nullptr;
         }
@@ -248,6 +271,7 @@ private:
     std::map<std::pair<std::string, int>, const FontFace*> byFile_;
     // By the character and whether it is asked as an emoji, in its lowest bit.
     std::unordered_map<std::uint32_t, const FontFace*> byCharacter_;
+    std::map<std::u32string, const FontFace*> byCharacters_;
     std::map<std::string, const FontFace*> latinByFamily_;
     std::set<std::string> reported_;
     bool hasFonts_ = false;
@@ -260,6 +284,10 @@ private:
 
 const FontFace* systemFaceFor(char32_t character, Presentation presentation) {
     return Finder::get().faceFor(character, presentation);
+}
+
+const FontFace* systemFaceForAll(std::u32string_view characters) {
+    return Finder::get().faceForAll(std::u32string(characters));
 }
 
 const FontFace* latinFaceFor(const FontFace& face) {

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "backend/TextRuns.h"
 
@@ -21,6 +22,11 @@ struct FontFace {
 // asked to be text, for a pictograph. Null where no face has it. Each character is asked of the configuration once a
 // process for each way of showing it; the same face is the same object each time.
 const FontFace* systemFaceFor(char32_t character, Presentation presentation = Presentation::Default);
+
+// The face that the system's font configuration gives a word whose letters it gives several faces, so that the word is
+// drawn, and its letters joined, in one: a sans-serif one that has all of them, bold where there is one. Null where
+// none has them all.
+const FontFace* systemFaceForAll(std::u32string_view characters);
 
 // The face of Latin letters with which one of a script alone is drawn: of the family whose name its own extends, as
 // "Noto Sans" is to "Noto Sans Hebrew", where there is one, and else the system's sans-serif one. Null if none has

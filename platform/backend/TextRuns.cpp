@@ -257,6 +257,18 @@ std::vector<TextRun> runsOf(std::string_view text, std::size_t fonts, const Prov
     return runs;
 }
 
+std::u32string shownCharacters(std::string_view text) {
+    std::u32string shown;
+    for (std::size_t at = 0; at < text.size();) {
+        const Decoded next = firstCharacter(text.substr(at));
+        at += next.length;
+        if (!isIn(kInvisible, next.character)) {
+            shown.push_back(next.character);
+        }
+    }
+    return shown;
+}
+
 Direction directionOf(std::string_view paragraph) {
     const Characters decoded = charactersOf(paragraph);
     std::vector<FriBidiCharType> types(decoded.characters.size());

@@ -5,6 +5,8 @@
 #include <fstream>
 #include <limits>
 #include <optional>
+#include <ranges>
+#include <set>
 #include <tuple>
 
 #include "backend/FontChain.h"
@@ -282,6 +284,28 @@ TEST_F(Fonts, DrawTheLettersOfAHebrewWordFromRightToLeft) {
     EXPECT_GT(places[0], places[1]);
     EXPECT_GT(places[1], places[2]);
     EXPECT_GE(places[2], 0);
+}
+
+// A word of Urdu, most of whose letters the system gives its font of Arabic and a few another, is drawn in one face
+// that has them all: its letters join, so that no column from its first to its last is empty.
+TEST_F(Fonts, DrawAWordOfLettersOfSeveralFacesInOneSoThatTheyJoin) {
+    for (const std::string text : {"\u067E\u06C1\u0644\u06D2", "\u0628\u06C1\u062A"}) {
+        std::set<const backend::FontFace*> faces;
+        for (const char32_t letter : backend::shownCharacters(text)) {
+            faces.insert(backend::systemFaceFor(letter));
+        }
+        ASSERT_GT(faces.size(), 1U) << "the system gives these letters one face";
+        const Image image = drawn(text, {.size = 24});
+        std::vector<bool> inked(static_cast<std::size_t>(image.width));
+        for (int y = 0; y < image.height; ++y) {
+            for (int x = 0; x < image.width; ++x) {
+                inked[static_cast<std::size_t>(x)] = inked[static_cast<std::size_t>(x)] || image.at(x, y).a > 64;
+            }
+        }
+        const auto first = std::ranges::find(inked, true);
+        const auto last = std::ranges::find(inked | std::views::reverse, true).base();
+        EXPECT_TRUE(std::all_of(first, last, std::identity())) << text;
+    }
 }
 
 // Runs of each direction stand where their writer put them: digits after a right-to-left name stand on its left, and a
