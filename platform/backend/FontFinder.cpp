@@ -123,7 +123,7 @@ public:
     const FontFace* faceForAll(std::u32string characters) {
         const std::scoped_lock lock(mutex_);
         std::ranges::sort(characters);
-        characters.erase(std::ranges::unique(characters).begin(), characters.end());
+        characters.erase(std::unique(characters.begin(), characters.end()), characters.end());
         const auto known = byCharacters_.find(characters);
         if (known != byCharacters_.end()) {
             return known->second;

@@ -5,7 +5,6 @@
 #include <fstream>
 #include <limits>
 #include <optional>
-#include <ranges>
 #include <set>
 #include <tuple>
 
@@ -302,8 +301,8 @@ TEST_F(Fonts, DrawAWordOfLettersOfSeveralFacesInOneSoThatTheyJoin) {
                 inked[static_cast<std::size_t>(x)] = inked[static_cast<std::size_t>(x)] || image.at(x, y).a > 64;
             }
         }
-        const auto first = std::ranges::find(inked, true);
-        const auto last = std::ranges::find(inked | std::views::reverse, true).base();
+        const auto first = std::find(inked.begin(), inked.end(), true);
+        const auto last = std::find(inked.rbegin(), inked.rend(), true).base();
         EXPECT_TRUE(std::all_of(first, last, std::identity())) << text;
     }
 }
