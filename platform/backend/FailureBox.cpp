@@ -101,10 +101,10 @@ public:
         const SDL_Rect& usable)
         : fonts_(fonts) {
         const int lineSkip = TTF_FontLineSkip(fonts.main()) + kLeading;
-        const std::vector<std::string> lines = fitted(line, usable, lineSkip);
+        const std::vector<FontChain::Line> lines = fitted(line, usable, lineSkip);
         int textWidth = 0;
-        for (const std::string& each : lines) {
-            textWidth = std::max(textWidth, widthOf(each));
+        for (const FontChain::Line& each : lines) {
+            textWidth = std::max(textWidth, widthOf(each.text));
         }
         std::vector<int> buttonWidths;
         int rowWidth = -kGapBetweenButtons;
@@ -117,13 +117,15 @@ public:
         if (!open(title, size, usable)) {
             return;
         }
-        // A short line stands in the middle of the box.
+        // A short text stands in the middle of the box; the lines of a paragraph that reads from the right start at
+        // the right.
         const int left = (size.x - textWidth) / 2;
-        for (const std::string& each : lines) {
+        for (const FontChain::Line& each : lines) {
             const int top = kBand + kMargin + static_cast<int>(lines_.size()) * lineSkip;
-            lines_.push_back(text(each, kWhite));
-            lines_.back().place.x = left;
-            lines_.back().place.y = top;
+            lines_.push_back(text(each.text, kWhite, each.direction));
+            Text& shown = lines_.back();
+            shown.place.x = each.direction == Direction::RightToLeft ? left + textWidth - shown.place.w : left;
+            shown.place.y = top;
         }
         int buttonLeft = (size.x - rowWidth) / 2;
         for (std::size_t index = 0; index < buttons.size(); ++index) {
@@ -162,8 +164,8 @@ private:
     };
 
     // Wrapped to the widest box that the screen allows. What does not fit its height has been printed with the rest.
-    std::vector<std::string> fitted(const std::string& line, const SDL_Rect& usable, int lineSkip) const {
-        std::vector<std::string> lines = fonts_.lines(line, std::min(kMostWidth, usable.w - 2 * kMargin) - 2 * kMargin);
+    std::vector<FontChain::Line> fitted(const std::string& line, const SDL_Rect& usable, int lineSkip) const {
+        std::vector<FontChain::Line> lines = fonts_.lines(line, std::min(kMostWidth, usable.w - 2 * kMargin) - 2 * kMargin);
         lines.resize(std::min<std::size_t>(lines.size(), std::max(1, (usable.h - kFrame) / lineSkip)));
         return lines;
     }
@@ -181,8 +183,8 @@ private:
     int widthOf(std::string_view text) const { return fonts_.widthOf(text); }
 
     // Placed at the top left; the caller moves it.
-    Text text(const std::string& line, SDL_Color color) const {
-        const SurfaceHandle surface = fonts_.line(line, color);
+    Text text(const std::string& line, SDL_Color color, Direction direction = Direction::Natural) const {
+        const SurfaceHandle surface = fonts_.line(line, color, direction);
         if (!surface) {
             return {};
         }

@@ -509,12 +509,12 @@ int FontChain::widthOf(std::string_view line) {
     return widthOf(text, laidOutRuns(text, Direction::Natural));
 }
 
-SurfaceHandle FontChain::line(const std::string& text, SDL_Color color) {
+SurfaceHandle FontChain::line(const std::string& text, SDL_Color color, Direction paragraph) {
     const std::string shown = text.substr(0, text.find('\0'));
-    if (isMainOnly(shown)) {
+    if (paragraph != Direction::RightToLeft && isMainOnly(shown)) {
         return clipped(SurfaceHandle(TTF_RenderUTF8_Blended(plainMain(), shown.c_str(), color)), 1);
     }
-    return composed({{shown, Direction::Natural}}, color, 0, false);
+    return composed({{shown, paragraph}}, color, 0, false);
 }
 
 Fitting FontChain::fittingOf(bool mainOnly) {
@@ -531,12 +531,25 @@ Fitting FontChain::fittingOf(bool mainOnly) {
     };
 }
 
-std::vector<std::string> FontChain::lines(std::string_view text, int width) {
-    std::vector<std::string> shown;
-    for (const BrokenLine& line : brokenLines(text, width, fittingOf(isMainOnly(text)))) {
-        shown.emplace_back(line.shown);
+// Each line is laid out in the direction of the paragraph that it is part of.
+std::vector<FontChain::Line> FontChain::shownLines(std::string_view text, const std::vector<BrokenLine>& broken) {
+    std::vector<Line> lines;
+    std::optional<std::size_t> paragraph;
+    Direction direction = Direction::LeftToRight;
+    for (const BrokenLine& line : broken) {
+        const auto begin = static_cast<std::size_t>(line.text.data() - text.data());
+        const std::size_t start = begin == 0 ? 0 : text.rfind('\n', begin - 1) + 1;
+        if (paragraph != start) {
+            paragraph = start;
+            direction = directionOf(text.substr(start, text.find('\n', start) - start));
+        }
+        lines.push_back({std::string(line.shown), direction});
     }
-    return shown;
+    return lines;
+}
+
+std::vector<FontChain::Line> FontChain::lines(std::string_view text, int width) {
+    return shownLines(text, brokenLines(text, width, fittingOf(isMainOnly(text))));
 }
 
 SurfaceHandle FontChain::wrapped(const std::string& text, SDL_Color color, int width, bool centred) {
@@ -551,19 +564,7 @@ SurfaceHandle FontChain::wrapped(const std::string& text, SDL_Color color, int w
     if (mainOnly) {
         return drawnAsWrapped(shown, broken, color, width, centred);
     }
-    // Each line is laid out in the direction of the paragraph that it is part of.
-    std::vector<Line> lines;
-    std::optional<std::size_t> paragraph;
-    Direction direction = Direction::LeftToRight;
-    for (const BrokenLine& line : broken) {
-        const auto begin = static_cast<std::size_t>(line.text.data() - shown.data());
-        const std::size_t start = begin == 0 ? 0 : shown.rfind('\n', begin - 1) + 1;
-        if (paragraph != start) {
-            paragraph = start;
-            direction = directionOf(std::string_view(shown).substr(start, shown.find('\n', start) - start));
-        }
-        lines.push_back({std::string(line.shown), direction});
-    }
+    const std::vector<Line> lines = shownLines(shown, broken);
     if (lines.empty()) {
         return nullptr;
     }

@@ -35,6 +35,13 @@ class FontChain final {
 public:
     enum class Search : std::uint8_t { System, None };
 
+    // A line as it is drawn, and the way that the paragraph that it is part of reads.
+    struct Line {
+        std::string text;
+        Direction direction;
+        bool operator==(const Line&) const = default;
+    };
+
     // The first path is the main font. A path that cannot be opened is told to `broken`, and left out; so is a font of
     // the system's that cannot.
     FontChain(std::vector<std::string> paths, int pixels, std::function<void(const std::string&)> broken = {},
@@ -44,14 +51,15 @@ public:
     TTF_Font* main() const { return fonts_.front().font.get(); }
 
     int widthOf(std::string_view line);
-    // White or of the colour, on nothing, as SDL_ttf's own pictures. Null for a text that shows nothing.
-    SurfaceHandle line(const std::string& text, SDL_Color color);
+    // White or of the colour, on nothing, as SDL_ttf's own pictures. Null for a text that shows nothing. Natural reads
+    // the line as a paragraph of its own.
+    SurfaceHandle line(const std::string& text, SDL_Color color, Direction paragraph = Direction::Natural);
     // Broken at newlines, and between words so that no line is wider than the width, unless it is 0. Text that the main
     // font has all of is drawn as SDL_ttf draws it wrapped; other text is broken in the same places by the widths of
     // its fonts.
     SurfaceHandle wrapped(const std::string& text, SDL_Color color, int width, bool centred);
     // The lines that it is broken into, as they are drawn.
-    std::vector<std::string> lines(std::string_view text, int width);
+    std::vector<Line> lines(std::string_view text, int width);
 
 private:
     struct Fit {
@@ -80,11 +88,6 @@ private:
         int top = 0;
         int bottom = 0;
         bool coloured = false;
-    };
-
-    struct Line {
-        std::string text;
-        Direction direction;
     };
 
     struct Extent {
@@ -118,6 +121,7 @@ private:
     SurfaceHandle clipped(SurfaceHandle surface, int lines);
     SurfaceHandle composed(const std::vector<Line>& lines, SDL_Color color, int width, bool centred);
     Fitting fittingOf(bool mainOnly);
+    static std::vector<Line> shownLines(std::string_view text, const std::vector<BrokenLine>& broken);
     SurfaceHandle drawnAsWrapped(const std::string& text, const std::vector<BrokenLine>& lines, SDL_Color color,
                                  int width, bool centred);
 

@@ -366,6 +366,28 @@ TEST_F(Fonts, WrapARightToLeftParagraphLineByLine) {
     EXPECT_GT(secondPlace.y, firstPlace.y + lineHeight / 2);
 }
 
+// A line drawn apart from the others of its paragraph, as a box of the host draws them, reads as the paragraph does: a
+// line of a right-to-left paragraph that starts with Latin letters has them on its right.
+TEST_F(Fonts, DrawALineApartInTheDirectionOfItsParagraph) {
+    backend::FontChain fonts(backend::systemFonts(), 24);
+    const std::string line = "abc 12 \u05E9\u05DC\u05D5\u05DD";
+    using backend::Direction;
+    using Line = backend::FontChain::Line;
+    EXPECT_THAT(fonts.lines("abc\n\u05E9\u05DC\u05D5\u05DD " + line, 0),
+                ElementsAre(Line{"abc", Direction::LeftToRight},
+                            Line{"\u05E9\u05DC\u05D5\u05DD " + line, Direction::RightToLeft}));
+    const Image latin = backend::imageOf(fonts.line("abc", {255, 255, 255, 255}).get());
+    const Image hebrew = backend::imageOf(fonts.line("\u05E9\u05DC\u05D5\u05DD", {255, 255, 255, 255}).get());
+    const auto placesIn = [&](Direction direction) {
+        const Image image = backend::imageOf(fonts.line(line, {255, 255, 255, 255}, direction).get());
+        return std::pair(placeOf(latin, image).x, placeOf(hebrew, image).x);
+    };
+    const auto [latinAlone, hebrewAlone] = placesIn(Direction::Natural);
+    EXPECT_LT(latinAlone, hebrewAlone);
+    const auto [latinInParagraph, hebrewInParagraph] = placesIn(Direction::RightToLeft);
+    EXPECT_GT(latinInParagraph, hebrewInParagraph);
+}
+
 // Devanagari is shaped as Devanagari: a conjunct is one shape, narrower than its letters drawn apart.
 TEST_F(Fonts, ShapeEachRunInItsScript) {
     for (const auto& [whole, first, second] :
@@ -509,8 +531,8 @@ TEST_F(Fonts, BreakTextOfSeveralFontsWhereTheSystemFontAloneBreaksIt) {
     for (const std::string& text : wrappedTexts()) {
         for (const int width : kBoxWidths) {
             SCOPED_TRACE(text + " in " + std::to_string(width));
-            const std::vector<std::string> alone = fonts.lines(text, width);
-            const std::vector<std::string> mixed = fonts.lines(text + " Ő", width);
+            const std::vector<backend::FontChain::Line> alone = fonts.lines(text, width);
+            const std::vector<backend::FontChain::Line> mixed = fonts.lines(text + " Ő", width);
             ASSERT_GE(mixed.size(), alone.size());
             for (std::size_t line = 0; line + 1 < alone.size(); ++line) {
                 EXPECT_EQ(mixed[line], alone[line]);
