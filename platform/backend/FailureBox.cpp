@@ -165,7 +165,8 @@ private:
 
     // Wrapped to the widest box that the screen allows. What does not fit its height has been printed with the rest.
     std::vector<FontChain::Line> fitted(const std::string& line, const SDL_Rect& usable, int lineSkip) const {
-        std::vector<FontChain::Line> lines = fonts_.lines(line, std::min(kMostWidth, usable.w - 2 * kMargin) - 2 * kMargin);
+        const int width = std::min(kMostWidth, usable.w - 2 * kMargin) - 2 * kMargin;
+        std::vector<FontChain::Line> lines = fonts_.lines(line, width);
         lines.resize(std::min<std::size_t>(lines.size(), std::max(1, (usable.h - kFrame) / lineSkip)));
         return lines;
     }
