@@ -512,9 +512,9 @@ int FontChain::widthOf(std::string_view line) {
 SurfaceHandle FontChain::line(const std::string& text, SDL_Color color, Direction paragraph) {
     const std::string shown = text.substr(0, text.find('\0'));
     if (paragraph != Direction::RightToLeft && isMainOnly(shown)) {
-        return clipped(SurfaceHandle(TTF_RenderUTF8_Blended(plainMain(), shown.c_str(), color)), 1);
+        return clipped(SurfaceHandle(TTF_RenderUTF8_Blended(plainMain(), shown.c_str(), color)), 1, 0);
     }
-    return composed({{shown, paragraph}}, color, 0, false);
+    return composed({{shown, paragraph}}, color, 0, false, 0);
 }
 
 Fitting FontChain::fittingOf(bool mainOnly) {
@@ -552,13 +552,13 @@ std::vector<FontChain::Line> FontChain::lines(std::string_view text, int width) 
     return shownLines(text, brokenLines(text, width, fittingOf(isMainOnly(text))));
 }
 
-SurfaceHandle FontChain::wrapped(const std::string& text, SDL_Color color, int width, bool centred) {
+SurfaceHandle FontChain::wrapped(const std::string& text, SDL_Color color, int width, bool centred, int height) {
     const std::string shown = text.substr(0, text.find('\0'));
     const bool mainOnly = isMainOnly(shown);
     if (mainOnly && width == 0 && shown.find('\n') == std::string::npos) {
         TTF_Font* main = plainMain();
         TTF_SetFontWrappedAlign(main, centred ? TTF_WRAPPED_ALIGN_CENTER : TTF_WRAPPED_ALIGN_LEFT);
-        return clipped(SurfaceHandle(TTF_RenderUTF8_Blended_Wrapped(main, shown.c_str(), color, 0)), 1);
+        return clipped(SurfaceHandle(TTF_RenderUTF8_Blended_Wrapped(main, shown.c_str(), color, 0)), 1, height);
     }
     const std::vector<BrokenLine> broken = brokenLines(shown, width, fittingOf(mainOnly));
     if (mainOnly) {
@@ -568,7 +568,7 @@ SurfaceHandle FontChain::wrapped(const std::string& text, SDL_Color color, int w
     if (lines.empty()) {
         return nullptr;
     }
-    return composed(lines, color, width, centred);
+    return composed(lines, color, width, centred, height);
 }
 
 // As SDL_ttf draws its own wrapped lines: in a picture as wide as the box, but for a single line on the left, each line
@@ -638,18 +638,20 @@ SurfaceHandle FontChain::drawnAsWrapped(const std::string& text, const std::vect
     return picture;
 }
 
-// Marks may reach beyond the line by as much as a line's height in all, and no further, so that a pile of them stays
-// within its row.
-int FontChain::mostReach() {
-    return TTF_FontHeight(main()) / 2;
+// Marks may reach beyond the lines by as much as a line's height in all, and within the height of a row that they
+// stand in the middle of, and no further, so that a pile of them stays within its row.
+int FontChain::mostReach(int block, int height) {
+    const int half = TTF_FontHeight(main()) / 2;
+    return height > 0 ? std::clamp((height - block) / 2, 0, half) : half;
 }
 
-SurfaceHandle FontChain::clipped(SurfaceHandle surface, int lines) {
+SurfaceHandle FontChain::clipped(SurfaceHandle surface, int lines, int height) {
     if (!surface || surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
         return surface;
     }
     const int block = (lines - 1) * TTF_FontLineSkip(main()) + TTF_FontHeight(main());
-    if (surface->h <= block + 2 * mostReach()) {
+    const int reach = mostReach(block, height);
+    if (surface->h <= block + 2 * reach) {
         return surface;
     }
     const std::optional<Rows> ink = inkRows(*surface);
@@ -657,8 +659,8 @@ SurfaceHandle FontChain::clipped(SurfaceHandle surface, int lines) {
         return surface;
     }
     const int above = baselineIn(*surface, *ink, *main()) - TTF_FontAscent(main());
-    const int first = above - std::min(above, mostReach());
-    const int last = std::min(surface->h, above + block + mostReach());
+    const int first = above - std::min(above, reach);
+    const int last = std::min(surface->h, above + block + reach);
     SurfaceHandle kept(SDL_CreateRGBSurfaceWithFormat(0, surface->w, last - first, 32, SDL_PIXELFORMAT_ARGB8888));
     if (!kept) {
         return surface;
@@ -669,7 +671,8 @@ SurfaceHandle FontChain::clipped(SurfaceHandle surface, int lines) {
     return kept;
 }
 
-SurfaceHandle FontChain::composed(const std::vector<Line>& lines, SDL_Color color, int width, bool centred) {
+SurfaceHandle FontChain::composed(const std::vector<Line>& lines, SDL_Color color, int width, bool centred,
+                                  int height) {
     struct Piece {
         std::shared_ptr<const Drawn> drawn;
         SDL_Point at;
@@ -702,7 +705,7 @@ SurfaceHandle FontChain::composed(const std::vector<Line>& lines, SDL_Color colo
     plainMain();
 
     const int widest = lineWidths.empty() ? 0 : *std::ranges::max_element(lineWidths);
-    const int reach = std::min(std::max({0, -ink.top, ink.bottom - block}), mostReach());
+    const int reach = std::min(std::max({0, -ink.top, ink.bottom - block}), mostReach(block, height));
     const SDL_Point size{std::min(lines.size() > 1 ? std::max(widest, width) : widest, kMostSide),
                          std::min(block + 2 * reach, kMostSide)};
     if (widest <= 0 || pieces.empty()) {

@@ -30,7 +30,7 @@ struct FontFace;
 // with the first matches its. Each run is shaped in its own script and direction, and the runs of a line stand in the
 // order of the bidirectional algorithm. Lines stand on the first font's baselines, a line skip apart; where letters of
 // the others reach beyond its line, the picture grows by as much above as below, so that it stays centred on the line,
-// and by half a line at most: marks piled higher are cut.
+// and by half a line at most, or less in a row too low for that: marks piled higher are cut.
 class FontChain final {
 public:
     enum class Search : std::uint8_t { System, None };
@@ -56,8 +56,9 @@ public:
     SurfaceHandle line(const std::string& text, SDL_Color color, Direction paragraph = Direction::Natural);
     // Broken at newlines, and between words so that no line is wider than the width, unless it is 0. Text that the main
     // font has all of is drawn as SDL_ttf draws it wrapped; other text is broken in the same places by the widths of
-    // its fonts.
-    SurfaceHandle wrapped(const std::string& text, SDL_Color color, int width, bool centred);
+    // its fonts. Of a height other than 0, that of the row that the text stands in the middle of, marks that reach
+    // beyond it are cut.
+    SurfaceHandle wrapped(const std::string& text, SDL_Color color, int width, bool centred, int height = 0);
     // The lines that it is broken into, as they are drawn.
     std::vector<Line> lines(std::string_view text, int width);
 
@@ -117,9 +118,9 @@ private:
     int advanceOf(std::string_view text, const TextRun& run);
     std::shared_ptr<const Drawn> drawnOf(const std::string& part, const TextRun& run);
     int widthOf(std::string_view text, const std::vector<TextRun>& runs);
-    int mostReach();
-    SurfaceHandle clipped(SurfaceHandle surface, int lines);
-    SurfaceHandle composed(const std::vector<Line>& lines, SDL_Color color, int width, bool centred);
+    int mostReach(int block, int height);
+    SurfaceHandle clipped(SurfaceHandle surface, int lines, int height);
+    SurfaceHandle composed(const std::vector<Line>& lines, SDL_Color color, int width, bool centred, int height);
     Fitting fittingOf(bool mainOnly);
     static std::vector<Line> shownLines(std::string_view text, const std::vector<BrokenLine>& broken);
     SurfaceHandle drawnAsWrapped(const std::string& text, const std::vector<BrokenLine>& lines, SDL_Color color,

@@ -57,8 +57,9 @@ public:
         }
         const bool centred = style.align == engine::TextAlign::Centre;
         const auto wrapWidth = static_cast<int>(style.box.width * engine::kPixelsPerPoint);
+        const auto rowHeight = static_cast<int>(style.box.height * engine::kPixelsPerPoint);
         const SurfaceHandle surface =
-            fonts.wrapped(std::string(text::startWithin(text, kMostBytes)), kWhite, wrapWidth, centred);
+            fonts.wrapped(std::string(text::startWithin(text, kMostBytes)), kWhite, wrapWidth, centred, rowHeight);
         return fitted(imageOf(surface.get()));
     }
 

@@ -461,16 +461,25 @@ TEST_F(Fonts, DrawScriptsOfTallLinesAtTheSizeOfTheText) {
     }
 }
 
-// A pile of marks is cut at half a line beyond it, so that it stays within its row.
+// A pile of marks is cut at half a line beyond its lines, and in a row of a given height at the row's edges, so that
+// it stays within its row; the letter under it stays whole.
 TEST_F(Fonts, CutPilesOfMarksAtTheirRow) {
     std::string pile = "a";
     for (int mark = 0; mark < 30; ++mark) {
         pile += "\u0303";
     }
+    const int plain = drawn("abc").height;
+    const int plainLines = drawn("abc\nabc").height;
+    constexpr float kRow = 17;
     for (const std::string& text : {pile, "b" + pile + "\u05D0", pile + "\n" + pile}) {
-        const Image line = drawn(text.substr(0, text.find('\n')));
-        const Image plain = drawn("abc");
-        EXPECT_LE(line.height, 2 * plain.height + 2) << text;
+        SCOPED_TRACE(text);
+        const bool twoLines = text.find('\n') != std::string::npos;
+        EXPECT_LE(drawn(text).height, (twoLines ? plainLines : plain) + plain + 2);
+        if (!twoLines) {
+            const Image inRow = drawn(text, {.size = 12, .box = {0, kRow}});
+            EXPECT_LE(inRow.height, static_cast<int>(kRow * kPixelsPerPoint) + 1);
+            EXPECT_GE(inRow.height, plain);
+        }
     }
 }
 

@@ -31,8 +31,8 @@ bool fitsIn(const TextLabel& label, Size room) {
 
 }  // namespace
 
-TextLabel* shortenedLabel(std::string_view text, float size, Color color, float width) {
-    TextLabel* label = systemLabel(kEllipsis, size, color);
+TextLabel* shortenedLabel(std::string_view text, float size, Color color, float width, float rowHeight) {
+    TextLabel* label = systemLabel(kEllipsis, size, color, {0, rowHeight});
     label->setAnchor({0, 0.5F});
     const Size room{width, label->size().height * kTallestLine};
 
@@ -88,8 +88,8 @@ std::string shortenedInTheMiddle(std::string_view text, const std::function<bool
     return keeping(fitting);
 }
 
-TextLabel* fittedLabel(std::string_view text, float size, Color color, float width) {
-    TextLabel* label = shortenedLabel(text, size, color, width / kSmallestScale);
+TextLabel* fittedLabel(std::string_view text, float size, Color color, float width, float rowHeight) {
+    TextLabel* label = shortenedLabel(text, size, color, width / kSmallestScale, rowHeight);
     shrinkToWidth(*label, width);
     return label;
 }

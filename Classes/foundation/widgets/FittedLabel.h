@@ -8,11 +8,14 @@
 
 // One line of a text that comes from outside and may be of any length, placed by the middle of its left edge. A text
 // wider than `width`, or taller than two plain lines, is cut short after a whole character, and "..." shows that it
-// was. Only the start of a long text is ever measured.
-engine::TextLabel* shortenedLabel(std::string_view text, float size, engine::Color color, float width);
+// was. Only the start of a long text is ever measured. In a row of a height other than 0, with the line in its middle,
+// marks that reach beyond the row are cut.
+engine::TextLabel* shortenedLabel(std::string_view text, float size, engine::Color color, float width,
+                                  float rowHeight = 0);
 
 // The same, but a text a little too wide is drawn a little smaller before it is cut short.
-engine::TextLabel* fittedLabel(std::string_view text, float size, engine::Color color, float width);
+engine::TextLabel* fittedLabel(std::string_view text, float size, engine::Color color, float width,
+                               float rowHeight = 0);
 
 // Scales the node down when it is wider than that.
 void shrinkToWidth(engine::Node& node, float width);

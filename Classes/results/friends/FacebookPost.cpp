@@ -18,6 +18,8 @@ namespace {
 constexpr int kAcceptButtonTag = 16690163;
 // Between the picture and the button.
 constexpr float kTextWidth = 114;
+// Of the room that a name has, from the row's foot to the line above it.
+constexpr float kNameHeight = 18;
 
 }  // namespace
 
@@ -63,7 +65,7 @@ VBTableViewCell* FacebookPost::mailCell(int row) {
 
     VBTableViewCell* cell = friendlist::makeRow("facebook_list3.png");
     cell->addChild(friendlist::pictureOf(sender), {34, 17}, 1);
-    cell->addChild(fittedLabel(sender["name"].getString(), 13, kBlack, kTextWidth), {60, 12}, 1);
+    cell->addChild(fittedLabel(sender["name"].getString(), 13, kBlack, kTextWidth, kNameHeight), {60, 12}, 1);
     cell->addChild(fittedLabel("from", 7, kBlack, kTextWidth), {60, 25}, 1);
     friendlist::addButton(*cell, "facebook_heartplus.png", kAcceptButtonTag, {204, 16},
                           [this, id = request["id"].getString()] { GETHEART(id); });

@@ -42,6 +42,8 @@ constexpr int kInviteButtonTag = 214341;
 constexpr Vec2 kButtonPlace{205, 18};
 // Between the picture and the button.
 constexpr float kTextWidth = 100;
+// Of the room that a name has, from the score below it to the row's top.
+constexpr float kNameHeight = 20;
 
 struct PlaceLook {
     const char* medal;  // Null where the place is written as a number.
@@ -225,7 +227,7 @@ VBTableViewCell* FacebookRank::friendCell(int row) {
 
     VBTableViewCell* cell = friendlist::makeRow(isMe ? "facebook_list2.png" : look.background);
     cell->addChild(friendlist::pictureOf(user), {50, 17});
-    cell->addChild(fittedLabel(user["name"].getString(), 9, kBlack, kTextWidth), {76, 25});
+    cell->addChild(fittedLabel(user["name"].getString(), 9, kBlack, kTextWidth, kNameHeight), {76, 25});
     cell->addChild(placeBadge(look, hasPlayed ? std::to_string(row + 1) : "-"), {17, 17});
     if (!isMe) {
         cell->addChild(create<Sprite>("facebook_heartsendwait.png"), kButtonPlace);

@@ -41,7 +41,8 @@ void drawRow(Node& panel, const JsonBox::Value& row, float y, float timeX) {
     // The name has the room that the score leaves it.
     auto* score = create<BitmapLabel>(std::to_string(row["score"].getInt()), "rankscore.fnt");
     const float nickWidth = kScoreX - score->size().width - kNickGap - kNickX;
-    panel.addChild(shortenedLabel(row["nick"].getString(), kTextSize, ink, nickWidth), {kNickX, y}, kRowZ);
+    panel.addChild(shortenedLabel(row["nick"].getString(), kTextSize, ink, nickWidth, RankingGrid::kRowHeight),
+                   {kNickX, y}, kRowZ);
 
     panel.addChild(score, {kScoreX, y}, kRowZ)->setAnchor({1, 0.5F});
     score->setColor(isMine ? kOwnRow : kWhite);

@@ -9,11 +9,13 @@
 // Where a panel has its ten rows. The columns are the same on every panel but for the last.
 struct RankingGrid {
     static constexpr int kRows = 10;
+    // Of the lowest row, on any panel.
+    static constexpr float kRowHeight = 17;
 
     static constexpr RankingGrid evenlyFrom(float top) {
         RankingGrid grid{};
         for (int row = 0; row < kRows; ++row) {
-            grid.rowY[row] = top - 17.0F * static_cast<float>(row);
+            grid.rowY[row] = top - kRowHeight * static_cast<float>(row);
         }
         return grid;
     }

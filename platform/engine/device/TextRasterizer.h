@@ -13,7 +13,9 @@ enum class TextAlign : std::uint8_t { Left, Centre };
 struct TextStyle {
     std::string font;  // A font file among the assets; empty for the platform's own.
     float size = 12;   // Points.
-    Size box;          // Lines wrap at its width. A side of 0 is as long as the text needs.
+    // Lines wrap at its width, and marks that reach beyond its height, about the lines' middle, are cut. A side of 0 is
+    // as long as the text needs.
+    Size box;
     TextAlign align = TextAlign::Centre;
 };
 
