@@ -1,6 +1,7 @@
 #include "backend/LineBreaks.h"
 
 #include <algorithm>
+#include <numeric>
 #include <optional>
 #include <string>
 
@@ -84,16 +85,27 @@ std::vector<BrokenLine> brokenLines(std::string_view text, int width, const Fitt
 }
 
 std::size_t fittingByWidth(std::string_view text, int width, const std::function<int(std::string_view)>& widthOf) {
-    std::size_t characters = 0;
+    // The ends of its characters, as far as the end of its first line: no line goes on beyond that.
+    std::vector<std::size_t> ends;
     for (std::size_t at = 0; at < text.size();) {
-        const std::size_t end = endOf(text, at);
-        if (widthOf(text.substr(0, end)) > width) {
+        at = endOf(text, at);
+        ends.push_back(at);
+        if (text[at - 1] == '\n' || text[at - 1] == '\r') {
             break;
         }
-        ++characters;
-        at = end;
     }
-    return characters;
+    // The most whose start fits, by halving, as a longer start is no narrower.
+    std::size_t fitting = 0;
+    std::size_t tooMany = ends.size() + 1;
+    while (tooMany - fitting > 1) {
+        const std::size_t count = std::midpoint(fitting, tooMany);
+        if (widthOf(text.substr(0, ends[count - 1])) <= width) {
+            fitting = count;
+        } else {
+            tooMany = count;
+        }
+    }
+    return fitting;
 }
 
 }  // namespace backend

@@ -23,7 +23,8 @@ struct BrokenLine {
 // wrapping breaks, and so every text breaks, whichever fonts draw it. Nothing for an empty text.
 std::vector<BrokenLine> brokenLines(std::string_view text, int width, const Fitting& fitting);
 
-// How many characters of the text fit in the width, by the widths of its starts.
+// How many characters of the text fit in the width, by the widths of its starts, as far as the end of its first line:
+// the most whose start fits, where a longer start is no narrower.
 std::size_t fittingByWidth(std::string_view text, int width, const std::function<int(std::string_view)>& widthOf);
 
 }  // namespace backend
