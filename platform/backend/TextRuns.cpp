@@ -9,6 +9,8 @@
 #include <unicode/uchar.h>
 #include <unicode/uscript.h>
 
+#include "text/Direction.h"
+
 namespace backend {
 namespace {
 
@@ -270,12 +272,7 @@ std::u32string shownCharacters(std::string_view text) {
 }
 
 Direction directionOf(std::string_view paragraph) {
-    const Characters decoded = charactersOf(paragraph);
-    std::vector<FriBidiCharType> types(decoded.characters.size());
-    const auto length = static_cast<FriBidiStrIndex>(types.size());
-    fribidi_get_bidi_types(decoded.characters.data(), length, types.data());
-    const FriBidiParType direction = fribidi_get_par_direction(types.data(), length);
-    return FRIBIDI_IS_RTL(direction) ? Direction::RightToLeft : Direction::LeftToRight;
+    return text::readsRightToLeft(paragraph) ? Direction::RightToLeft : Direction::LeftToRight;
 }
 
 bool turns(std::string_view line) {

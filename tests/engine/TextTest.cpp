@@ -704,6 +704,47 @@ TEST_F(Text, InAFieldTakesComposedHangulAndLosesOneCharacterToBackspace) {
     EXPECT_NEAR(ink().width, 200, 3);
 }
 
+// What is typed last shows, at the end of the text: on the left of one that reads from the right. An emoji keeps its
+// colours in a field of any colour.
+TEST_F(Text, InAFieldShowsTheEndOfATextTooLongForItAndAnEmojiInItsColours) {
+    auto* field = layer->addChild(create<TextField>("name", TextStyle{.size = 20, .box = {200, 0}}), {240, 160});
+    field->setColor({200, 200, 200});
+    // The pixels drawn on the 30 points at one end of the field.
+    const auto inkAtTheEnd = [this](bool left) {
+        step();
+        const Image image = snapshot();
+        const auto from = static_cast<int>((left ? 140 : 310) * kPixelsPerPoint);
+        long inked = 0;
+        for (int y = 0; y < image.height; ++y) {
+            for (int x = from; x < from + static_cast<int>(30 * kPixelsPerPoint); ++x) {
+                inked += image.at(x, y) != kBlack ? 1 : 0;
+            }
+        }
+        return inked;
+    };
+    // Many broad letters, then full stops.
+    for (const auto& [broad, left] : {std::pair("W", false), std::pair("\u05E9", true)}) {
+        SCOPED_TRACE(broad);
+        field->setText("");
+        field->open();
+        for (int press = 0; press < 60; ++press) {
+            type(broad);
+        }
+        keys().close();
+        const long before = inkAtTheEnd(left);
+        field->open();
+        for (int press = 0; press < 10; ++press) {
+            type(".");
+        }
+        keys().close();
+        EXPECT_LT(inkAtTheEnd(left), before * 2 / 3) << "what was typed is out of sight";
+    }
+    field->setColor({40, 40, 40});
+    field->open();
+    type("😀");
+    EXPECT_TRUE(std::ranges::any_of(snapshot().pixels, [](Color pixel) { return pixel.r > 200 && pixel.b < 120; }));
+}
+
 TEST_F(Text, InputBelongsToOneFieldAndEndsWhenItLeavesTheStage) {
     device().setTextInput = [this](std::optional<Rect> place) { heard.emplace_back(place ? "on" : "off"); };
     auto* first = layer->addChild(create<TextField>("", TextStyle{}));

@@ -4,8 +4,8 @@
 
 #include "engine/device/Device.h"
 #include "engine/graphics/DrawList.h"
-#include "engine/ui/TextLabel.h"
 #include "text/Characters.h"
+#include "text/Direction.h"
 
 namespace engine {
 namespace {
@@ -95,24 +95,31 @@ bool TextField::showsPlaceholder() const {
 }
 
 void TextField::layOut() {
-    texture_ = textTexture(showsPlaceholder() ? placeholder_ : tail(text() + composing_), style_);
+    const std::string shown = showsPlaceholder() ? placeholder_ : tail(text() + composing_);
+    pictures_ = textPictures(shown, style_);
+    endsOnTheLeft_ = text::readsRightToLeft(shown);
     caretTime_ = 0;
 }
 
 void TextField::draw(DrawList& list, const Affine& toScreen) {
     float shown = 0;
-    if (texture_) {
-        const auto [width, height] = texture_->size();
+    if (pictures_.letters) {
+        const auto [width, height] = pictures_.letters->size();
         shown = std::min(width, size().width);
         Color tint = color();
         if (showsPlaceholder()) {
             tint.a /= 2;
         }
-        list.addPicture(toScreen, {0, (size().height - height) / 2, shown, height}, *texture_,
-                        {width - shown, 0, shown, height}, tint);
+        const Rect place{0, (size().height - height) / 2, shown, height};
+        const Rect part{endsOnTheLeft_ ? 0 : width - shown, 0, shown, height};
+        list.addPicture(toScreen, place, *pictures_.letters, part, tint);
+        if (pictures_.colours) {
+            list.addPicture(toScreen, place, *pictures_.colours, part, Color{.a = tint.a});
+        }
     }
     if (isOpen() && caretTime_ < kCaretPeriod / 2) {
-        list.addFill(toScreen, {shown, (size().height - style_.size) / 2, kCaretWidth, style_.size}, color());
+        const float caret = endsOnTheLeft_ ? -kCaretWidth : shown;
+        list.addFill(toScreen, {caret, (size().height - style_.size) / 2, kCaretWidth, style_.size}, color());
     }
 }
 

@@ -7,10 +7,12 @@
 #include "engine/graphics/Texture.h"
 #include "engine/input/Keyboard.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/TextLabel.h"
 
 namespace engine {
 
-// One left-aligned line that the player can type into while it is open. A text too long for the box shows its end.
+// One left-aligned line that the player can type into while it is open. A text too long for the box shows its end,
+// which is on its left where it reads from the right; the caret stands there too.
 class TextField final : public Label, public TextReceiver {
 public:
     // A box of height 0 is one line high.
@@ -39,7 +41,9 @@ private:
     std::string placeholder_;
     TextStyle style_;
     std::string composing_;
-    Ref<Texture> texture_;
+    TextPictures pictures_;
+    // Where the text's end stands: on its left when it reads from the right.
+    bool endsOnTheLeft_ = false;
     float caretTime_ = 0;
 };
 

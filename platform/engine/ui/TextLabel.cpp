@@ -38,36 +38,35 @@ std::pair<Image, Image> lettersAndColours(const Image& image) {
 }  // namespace
 
 void TextLabel::layOut() {
-    Image image = device().text->rasterize(text(), style_);
-    auto [letters, colours] = lettersAndColours(image);
-    if (!colours.empty()) {
-        texture_ = Ref<Texture>::make(std::move(letters));
-        colours_ = Ref<Texture>::make(std::move(colours));
-    } else {
-        texture_ = image.empty() ? nullptr : Ref<Texture>::make(std::move(image));
-        colours_ = nullptr;
-    }
-    const Size needed = texture_ ? texture_->size() : Size{};
+    pictures_ = textPictures(text(), style_);
+    const Size needed = pictures_.letters ? pictures_.letters->size() : Size{};
     const Size box = style_.box;
     setSize({box.width > 0 ? box.width : needed.width, box.height > 0 ? box.height : needed.height});
 }
 
 void TextLabel::draw(DrawList& list, const Affine& toScreen) {
-    if (!texture_) {
+    if (!pictures_.letters) {
         return;
     }
-    const auto [width, height] = texture_->size();
+    const auto [width, height] = pictures_.letters->size();
     const float left = style_.align == TextAlign::Left ? 0 : (size().width - width) / 2;
     const Rect box{left, (size().height - height) / 2, width, height};
-    list.addPicture(toScreen, box, *texture_, {0, 0, width, height}, color());
-    if (colours_) {
-        list.addPicture(toScreen, box, *colours_, {0, 0, width, height}, Color{.a = color().a});
+    list.addPicture(toScreen, box, *pictures_.letters, {0, 0, width, height}, color());
+    if (pictures_.colours) {
+        list.addPicture(toScreen, box, *pictures_.colours, {0, 0, width, height}, Color{.a = color().a});
     }
 }
 
-Ref<Texture> textTexture(const std::string& text, const TextStyle& style) {
+TextPictures textPictures(const std::string& text, const TextStyle& style) {
     Image image = device().text->rasterize(text, style);
-    return image.empty() ? nullptr : Ref<Texture>::make(std::move(image));
+    if (image.empty()) {
+        return {};
+    }
+    auto [letters, colours] = lettersAndColours(image);
+    if (colours.empty()) {
+        return {.letters = Ref<Texture>::make(std::move(image)), .colours = nullptr};
+    }
+    return {.letters = Ref<Texture>::make(std::move(letters)), .colours = Ref<Texture>::make(std::move(colours))};
 }
 
 }  // namespace engine

@@ -6,6 +6,14 @@
 
 namespace engine {
 
+// A text's pictures, of one size: its letters, white, to be drawn in a colour, and what has colours of its own, as an
+// emoji, to be drawn as it is. Colours are null when there are none; both are when there is nothing to see.
+struct TextPictures {
+    Ref<Texture> letters;
+    Ref<Texture> colours;
+};
+TextPictures textPictures(const std::string& text, const TextStyle& style);
+
 // UTF-8 text in a system font, anchored at its centre.
 class TextLabel final : public Label {
 public:
@@ -16,12 +24,7 @@ private:
     void draw(DrawList& list, const Affine& toScreen) override;
 
     TextStyle style_;
-    // The letters, drawn in the label's colour, and what has colours of its own, drawn as it is.
-    Ref<Texture> texture_;
-    Ref<Texture> colours_;
+    TextPictures pictures_;
 };
-
-// The text as a texture; null when there is nothing to see.
-Ref<Texture> textTexture(const std::string& text, const TextStyle& style);
 
 }  // namespace engine
