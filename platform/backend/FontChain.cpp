@@ -22,7 +22,8 @@ constexpr SDL_Color kWhite{255, 255, 255, 255};
 constexpr int kMostSide = engine::Image::kMaxSide;
 // Of the system's fonts in one chain: more than the scripts and the emoji of any text that it draws.
 constexpr std::size_t kMostFound = 64;
-constexpr std::size_t kMostShrunkRuns = 256;
+// Of the pictures of shrunk runs that are kept, in pixels: a few screens of names of emoji.
+constexpr std::size_t kMostShrunkPixels = std::size_t{1} << 18U;
 
 struct Rows {
     int first;
@@ -475,10 +476,17 @@ std::shared_ptr<const FontChain::Drawn> FontChain::drawnOf(const std::string& pa
     }
     if (shrink != 1) {
         drawn->advance = static_cast<int>(std::lround(drawn->advance * shrink));
-        if (shrunkRuns_.size() >= kMostShrunkRuns) {
+        const SDL_Surface* picture = drawn->surface.get();
+        const std::size_t pixels =
+            picture ? static_cast<std::size_t>(picture->w) * static_cast<std::size_t>(picture->h) : 0;
+        if (shrunkPixels_ + pixels > kMostShrunkPixels) {
             shrunkRuns_.clear();
+            shrunkPixels_ = 0;
         }
-        shrunkRuns_.emplace(std::tuple(run.font, run.rightToLeft, part), drawn);
+        if (pixels <= kMostShrunkPixels) {
+            shrunkRuns_.emplace(std::tuple(run.font, run.rightToLeft, part), drawn);
+            shrunkPixels_ += pixels;
+        }
     }
     return drawn;
 }

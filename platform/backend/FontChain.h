@@ -138,6 +138,7 @@ private:
     std::optional<References> mainReferences_;
     bool mainTurned_ = false;
     std::map<std::tuple<std::size_t, bool, std::string>, std::shared_ptr<const Drawn>> shrunkRuns_;
+    std::size_t shrunkPixels_ = 0;
 };
 
 }  // namespace backend
