@@ -4,7 +4,6 @@
 #include <array>
 #include <cmath>
 #include <optional>
-#include <set>
 #include <type_traits>
 #include <utility>
 
@@ -369,22 +368,28 @@ std::vector<TextRun> FontChain::runsOf(std::string_view text) {
 
 // Sets the faces of the letters of each script that runs of the system's fonts draw in several.
 bool FontChain::drawsWordsInOneFace(std::string_view text, const std::vector<TextRun>& runs) {
-    struct Drawn {
-        std::set<std::size_t> fonts;
-        std::u32string letters;
-    };
-    std::map<std::string_view, Drawn> byScript;
+    std::vector<const TextRun*> found;
     for (const TextRun& run : runs) {
         if (run.font >= firstFound_ && run.script != "Zzzz") {
-            Drawn& drawn = byScript[run.script];
-            drawn.fonts.insert(run.font);
-            drawn.letters += shownCharacters(text.substr(run.begin, run.end - run.begin));
+            found.push_back(&run);
         }
     }
-    for (const auto& [script, drawn] : byScript) {
-        const FontFace* face = drawn.fonts.size() > 1 ? systemFaceForAll(drawn.letters) : nullptr;
-        for (const char32_t letter : face ? drawn.letters : std::u32string()) {
-            wordFaces_.emplace(letter, face);
+    for (auto first = found.begin(); first != found.end(); ++first) {
+        const auto isOfItsScript = [&](const TextRun* run) { return run->script == (*first)->script; };
+        const auto inAnother = [&](const TextRun* run) { return isOfItsScript(run) && run->font != (*first)->font; };
+        if (std::any_of(found.begin(), first, isOfItsScript) || std::none_of(first, found.end(), inAnother)) {
+            continue;
+        }
+        std::u32string letters;
+        for (const TextRun* run : found) {
+            if (isOfItsScript(run)) {
+                letters += shownCharacters(text.substr(run->begin, run->end - run->begin));
+            }
+        }
+        if (const FontFace* face = systemFaceForAll(letters)) {
+            for (const char32_t letter : letters) {
+                wordFaces_.emplace(letter, face);
+            }
         }
     }
     return !wordFaces_.empty();
