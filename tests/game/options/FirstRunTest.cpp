@@ -157,8 +157,10 @@ TEST_P(FirstRunCharacter, CountsTowardsTheLengthOfANameWhole) {
     const std::string longest = repeated(character, 8 / GetParam().utf16Units);
     EXPECT_TRUE(storeName(longest));
     EXPECT_EQ(storedText(savekey::kUserName), longest);
+    // Refused whole, not cut to what fits.
+    NSDefault::setUserName("");
     EXPECT_FALSE(storeName(longest + std::string(character)));
-    EXPECT_EQ(storedText(savekey::kUserName), longest);
+    EXPECT_EQ(storedText(savekey::kUserName), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, FirstRunCharacter, testing::ValuesIn(kWholeCharacters),
