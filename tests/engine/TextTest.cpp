@@ -285,15 +285,18 @@ TEST_F(Fonts, DrawTheLettersOfAHebrewWordFromRightToLeft) {
     EXPECT_GE(places[2], 0);
 }
 
-// A word of Urdu, most of whose letters the system gives its font of Arabic and a few another, is drawn in one face
-// that has them all: its letters join, so that no column from its first to its last is empty.
+// A word of Urdu, most of whose letters the system gives its font of Arabic and a few another, as DejaVu Sans has all
+// but those of Urdu, is drawn in one face that has them all: its letters join, so that no column from its first to its
+// last is empty.
 TEST_F(Fonts, DrawAWordOfLettersOfSeveralFacesInOneSoThatTheyJoin) {
     for (const std::string text : {"\u067E\u06C1\u0644\u06D2", "\u0628\u06C1\u062A"}) {
         std::set<const backend::FontFace*> faces;
         for (const char32_t letter : backend::shownCharacters(text)) {
             faces.insert(backend::systemFaceFor(letter));
         }
-        ASSERT_GT(faces.size(), 1U) << "the system gives these letters one face";
+        if (faces.size() < 2) {
+            GTEST_SKIP() << "the system gives these letters one face, as where DejaVu Sans is not installed";
+        }
         const Image image = drawn(text, {.size = 24});
         std::vector<bool> inked(static_cast<std::size_t>(image.width));
         for (int y = 0; y < image.height; ++y) {
