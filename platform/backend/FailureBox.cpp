@@ -118,14 +118,14 @@ public:
             return;
         }
         // A short text stands in the middle of the box; the lines of a paragraph that reads from the right start at
-        // the right.
+        // the right. The picture of a line with letters that reach beyond it is as much taller above as below.
         const int left = (size.x - textWidth) / 2;
         for (const FontChain::Line& each : lines) {
             const int top = kBand + kMargin + static_cast<int>(lines_.size()) * lineSkip;
             lines_.push_back(text(each.text, kWhite, each.direction));
             Text& shown = lines_.back();
             shown.place.x = each.direction == Direction::RightToLeft ? left + textWidth - shown.place.w : left;
-            shown.place.y = top;
+            shown.place.y = top - std::max(0, shown.place.h - TTF_FontHeight(fonts.main())) / 2;
         }
         int buttonLeft = (size.x - rowWidth) / 2;
         for (std::size_t index = 0; index < buttons.size(); ++index) {

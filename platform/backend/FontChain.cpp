@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <optional>
+#include <set>
 #include <type_traits>
 #include <utility>
 
@@ -19,8 +20,9 @@ namespace {
 constexpr int kMeasuringPixels = 256;
 constexpr SDL_Color kWhite{255, 255, 255, 255};
 constexpr int kMostSide = engine::Image::kMaxSide;
-// Of the system's fonts in one chain: more than the scripts and the emoji of any text that it draws.
-constexpr std::size_t kMostFound = 64;
+// Of the places for fonts of the system's that a chain keeps free for the next text: more than the scripts and the
+// emoji of any text that it draws.
+constexpr std::size_t kFreePlaces = 64;
 // Of the pictures of shrunk runs that are kept, in pixels: a few screens of names of emoji.
 constexpr std::size_t kMostShrunkPixels = std::size_t{1} << 18U;
 
@@ -233,9 +235,9 @@ FontChain::FontChain(std::vector<std::string> paths, int pixels, std::function<v
     }
     firstFound_ = fonts_.size();
     nextFound_ = firstFound_;
-    if (search == Search::System) {
+    searches_ = search == Search::System;
+    if (searches_) {
         loadSystemFonts();
-        fonts_.resize(fonts_.size() + kMostFound);
     }
     Font& main = fonts_.front();
     main.tried = true;
@@ -323,18 +325,24 @@ FontChain::Fit FontChain::latinFitOf(const FontFace& face) {
 
 // Only the system gives a character asked to be an emoji: the fonts of the paths are fonts of text.
 bool FontChain::provides(std::size_t font, char32_t character, Presentation presentation) {
-    if (font < firstFound_ ? presentation == Presentation::Emoji : !takes(font, character, presentation)) {
+    if (font < firstFound_ ? presentation == Presentation::Emoji || inAWordFace(character, presentation)
+                           : !takes(font, character, presentation)) {
         return false;
     }
     TTF_Font* face = fontAt(font);
     return face && TTF_GlyphIsProvided32(face, character) != 0;
 }
 
+bool FontChain::inAWordFace(char32_t character, Presentation presentation) const {
+    return !wordFaces_.empty() && presentation != Presentation::Emoji && wordFaces_.contains(character);
+}
+
 // A font of the system's draws the characters that the system gives it, and takes the next free place when the first
-// of them comes. When every place is taken, the characters of a further font are drawn as boxes.
+// of them comes. Where a text brings more fonts than the chain has free places, the characters of the last are drawn as
+// boxes.
 bool FontChain::takes(std::size_t font, char32_t character, Presentation presentation) {
-    const auto inWord = presentation == Presentation::Emoji ? wordFaces_.end() : wordFaces_.find(character);
-    const FontFace* face = inWord != wordFaces_.end() ? inWord->second : systemFaceFor(character, presentation);
+    const FontFace* face =
+        inAWordFace(character, presentation) ? wordFaces_.at(character) : systemFaceFor(character, presentation);
     if (!face) {
         return false;
     }
@@ -353,8 +361,12 @@ bool FontChain::takes(std::size_t font, char32_t character, Presentation present
 
 // Where the system gives the letters of one script several faces, as it may a word of Urdu, whose letters all but a few
 // are in the font of Arabic that it prefers, they are drawn in one that has them all where there is one: letters of
-// different faces are shaped apart, and do not join.
+// different faces are shaped apart, and do not join. So are Han letters that the main font has beside those that it
+// lacks, so that a Chinese name is not of two designs.
 std::vector<TextRun> FontChain::runsOf(std::string_view text) {
+    if (searches_ && fonts_.size() < nextFound_ + kFreePlaces) {
+        fonts_.resize(nextFound_ + kFreePlaces);
+    }
     const auto provided = [this](std::size_t font, char32_t character, Presentation presentation) {
         return provides(font, character, presentation);
     };
@@ -366,8 +378,10 @@ std::vector<TextRun> FontChain::runsOf(std::string_view text) {
     return runs;
 }
 
-// Sets the faces of the letters of each script that runs of the system's fonts draw in several.
+// Sets the faces of the letters of each script that runs of the system's fonts draw in several, or in one beside the
+// main font where the script is Han.
 bool FontChain::drawsWordsInOneFace(std::string_view text, const std::vector<TextRun>& runs) {
+    constexpr std::string_view kHan = "Hani";
     std::vector<const TextRun*> found;
     for (const TextRun& run : runs) {
         if (run.font >= firstFound_ && run.script != "Zzzz") {
@@ -375,21 +389,26 @@ bool FontChain::drawsWordsInOneFace(std::string_view text, const std::vector<Tex
         }
     }
     for (auto first = found.begin(); first != found.end(); ++first) {
-        const auto isOfItsScript = [&](const TextRun* run) { return run->script == (*first)->script; };
-        const auto inAnother = [&](const TextRun* run) { return isOfItsScript(run) && run->font != (*first)->font; };
-        if (std::any_of(found.begin(), first, isOfItsScript) || std::none_of(first, found.end(), inAnother)) {
+        const std::string& script = (*first)->script;
+        const auto isOfItsScript = [&](const TextRun* run) { return run->script == script; };
+        if (std::any_of(found.begin(), first, isOfItsScript)) {
             continue;
         }
         std::u32string letters;
-        for (const TextRun* run : found) {
-            if (isOfItsScript(run)) {
-                letters += shownCharacters(text.substr(run->begin, run->end - run->begin));
+        std::set<std::size_t> fonts;
+        for (const TextRun& run : runs) {
+            const bool inMain = run.font < firstFound_;
+            if ((inMain && script == kHan) || (!inMain && run.script == script)) {
+                const std::u32string of = shownCharacters(text.substr(run.begin, run.end - run.begin), script);
+                letters += of;
+                if (!of.empty()) {
+                    fonts.insert(run.font);
+                }
             }
         }
-        if (const FontFace* face = systemFaceForAll(letters)) {
-            for (const char32_t letter : letters) {
-                wordFaces_.emplace(letter, face);
-            }
+        const FontFace* face = fonts.size() > 1 ? systemFaceForAll(letters) : nullptr;
+        for (const char32_t letter : face ? letters : std::u32string()) {
+            wordFaces_.emplace(letter, face);
         }
     }
     return !wordFaces_.empty();
@@ -512,8 +531,9 @@ int FontChain::widthOf(std::string_view text, const std::vector<TextRun>& runs) 
     return width;
 }
 
+// Of what is drawn: a text ends at its first '\0'.
 int FontChain::widthOf(std::string_view line) {
-    const std::string text(line);
+    const std::string text(line.substr(0, line.find('\0')));
     if (isMainOnly(text)) {
         int width = 0;
         TTF_SizeUTF8(plainMain(), text.c_str(), &width, nullptr);
@@ -562,7 +582,8 @@ std::vector<FontChain::Line> FontChain::shownLines(std::string_view text, const 
 }
 
 std::vector<FontChain::Line> FontChain::lines(std::string_view text, int width) {
-    return shownLines(text, brokenLines(text, width, fittingOf(isMainOnly(text))));
+    const std::string_view shown = text.substr(0, text.find('\0'));
+    return shownLines(shown, brokenLines(shown, width, fittingOf(isMainOnly(shown))));
 }
 
 SurfaceHandle FontChain::wrapped(const std::string& text, SDL_Color color, int width, bool centred, int height) {

@@ -108,6 +108,7 @@ private:
     Fit latinFitOf(const FontFace& face);
     bool provides(std::size_t font, char32_t character, Presentation presentation);
     bool takes(std::size_t font, char32_t character, Presentation presentation);
+    bool inAWordFace(char32_t character, Presentation presentation) const;
     std::vector<TextRun> runsOf(std::string_view text);
     bool drawsWordsInOneFace(std::string_view text, const std::vector<TextRun>& runs);
     bool isMainOnly(std::string_view text);
@@ -129,6 +130,7 @@ private:
     int pixels_;
     std::function<void(const std::string&)> broken_;
     std::vector<Font> fonts_;
+    bool searches_ = false;
     // Where the fonts of the system begin, and the first of their places not yet taken.
     std::size_t firstFound_ = 0;
     std::size_t nextFound_ = 0;

@@ -17,6 +17,7 @@
 #include <sys/stat.h>
 #include <unicode/uchar.h>
 #include <unicode/uscript.h>
+#include <unicode/utf16.h>
 #include <unistd.h>
 
 #include "backend/Sdl.h"
@@ -67,6 +68,8 @@ struct Provided {
 constexpr std::initializer_list<Provided> kProvided{ARVENDAL_FONT_PACKAGES};
 // The packages whose fonts the system's font configuration is to find.
 constexpr std::initializer_list<const char*> kSystemPackages{ARVENDAL_SYSTEM_FONT_PACKAGES};
+// Of the characters whose faces are kept: more than the texts of a long game show.
+constexpr std::size_t kMostCharacters = std::size_t{1} << 16U;
 // Of the sets of characters asked for together that are kept: more than the words of the texts on a screen.
 constexpr std::size_t kMostCharacterSets = 4096;
 
@@ -99,7 +102,14 @@ public:
         if (known != byCharacter_.end()) {
             return known->second;
         }
+        // A pictograph that no emoji font has may still be in a font of symbols.
         const FontFace* face = matched(std::u32string(1, character), {asEmoji ? "emoji" : "sans-serif"});
+        if (!face && asEmoji) {
+            face = matched(std::u32string(1, character), {"sans-serif"});
+        }
+        if (byCharacter_.size() >= kMostCharacters) {
+            byCharacter_.clear();
+        }
         byCharacter_.emplace(key, face);
         if (!face) {
             reportLacking(character);
@@ -199,7 +209,8 @@ private:
         return configuration_;
     }
 
-    // Once a script, where the system has fonts but none for it. A character of no script, of a private use or not yet
+    // Once a script, where the system has fonts but none for it: none for the letter that stands for the script, as
+    // well as none for this one, which may be one of its rarest. A character of no script, of a private use or not yet
     // given one has no font to be missing.
     void reportLacking(char32_t character) {
         const auto type = static_cast<UCharCategory>(u_charType(static_cast<UChar32>(character)));
@@ -207,7 +218,20 @@ private:
         const UScriptCode script = uscript_getScript(static_cast<UChar32>(character), &error);
         if (!hasFonts_ || U_FAILURE(error) || type == U_PRIVATE_USE_CHAR || type == U_UNASSIGNED ||
             script == USCRIPT_COMMON || script == USCRIPT_INHERITED || script == USCRIPT_UNKNOWN ||
-            !lackedScripts_.insert(script).second) {
+            !consideredScripts_.insert(script).second) {
+            return;
+        }
+        std::array<UChar, 4> sample{};
+        const int32_t length =
+            uscript_getSampleString(script, sample.data(), static_cast<int32_t>(sample.size()), &error);
+        std::u32string letter;
+        if (U_SUCCESS(error) && length > 0) {
+            UChar32 first = 0;
+            int32_t at = 0;
+            U16_NEXT(sample.data(), at, length, first);
+            letter.push_back(static_cast<char32_t>(first));
+        }
+        if (!letter.empty() && letter.front() != character && matched(letter, {"sans-serif"})) {
             return;
         }
         engine::logError(std::string("missing system fonts: the font configuration has none for ") +
@@ -275,7 +299,8 @@ private:
     std::map<std::string, const FontFace*> latinByFamily_;
     std::set<std::string> reported_;
     bool hasFonts_ = false;
-    std::set<UScriptCode> lackedScripts_;
+    // Those that a character lacking a font has been of.
+    std::set<UScriptCode> consideredScripts_;
     // Left mapped until the process ends, as fonts opened on them may be in use until then.
     std::map<std::string, std::span<const std::byte>> mapped_;
 };

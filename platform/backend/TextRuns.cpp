@@ -45,6 +45,11 @@ bool isIn(Range range, char32_t character) {
     return range.first <= character && character <= range.last;
 }
 
+// Whether a skin tone after the character is part of it. After any other, it is a swatch of its own.
+bool isModifiedBy(char32_t character) {
+    return u_hasBinaryProperty(static_cast<UChar32>(character), UCHAR_EMOJI_MODIFIER_BASE) != 0;
+}
+
 bool isMark(char32_t character) {
     const auto category = static_cast<UCharCategory>(u_charType(static_cast<UChar32>(character)));
     return category == U_NON_SPACING_MARK || category == U_COMBINING_SPACING_MARK || category == U_ENCLOSING_MARK;
@@ -128,7 +133,8 @@ public:
     // Whether the character belongs to this one rather than starting the next.
     bool isContinuedBy(char32_t character) const {
         return isMark(character) || (isIn(kInvisible, character) && character >= 0x80) || last_ == kJoiner ||
-               isIn(kSkinTones, character) || (isIn(kFlagLetters, character) && flagLetters_ == 1);
+               (isIn(kSkinTones, character) && isModifiedBy(last_)) ||
+               (isIn(kFlagLetters, character) && flagLetters_ == 1);
     }
 
     std::size_t begin() const { return begin_; }
@@ -259,12 +265,12 @@ std::vector<TextRun> runsOf(std::string_view text, std::size_t fonts, const Prov
     return runs;
 }
 
-std::u32string shownCharacters(std::string_view text) {
+std::u32string shownCharacters(std::string_view text, std::string_view script) {
     std::u32string shown;
     for (std::size_t at = 0; at < text.size();) {
         const Decoded next = firstCharacter(text.substr(at));
         at += next.length;
-        if (!isIn(kInvisible, next.character)) {
+        if (!isIn(kInvisible, next.character) && (script.empty() || scriptOf(next.character) == script)) {
             shown.push_back(next.character);
         }
     }

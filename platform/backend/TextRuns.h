@@ -35,8 +35,9 @@ using Provides = std::function<bool(std::size_t font, char32_t character, Presen
 // the run they are in, as do digits and signs that every script shares.
 std::vector<TextRun> runsOf(std::string_view text, std::size_t fonts, const Provides& provides);
 
-// The characters of the text that are seen, and that a font must have: all but the invisible ones.
-std::u32string shownCharacters(std::string_view text);
+// The characters of the text that are seen, and that a font must have: all but the invisible ones. Those of one script
+// alone, by its code, where one is given.
+std::u32string shownCharacters(std::string_view text, std::string_view script = {});
 
 // The way a paragraph reads, from its first letter that has one; left to right when none has.
 enum class Direction : std::uint8_t { Natural, LeftToRight, RightToLeft };

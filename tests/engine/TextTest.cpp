@@ -8,6 +8,10 @@
 #include <set>
 #include <tuple>
 
+#include <unicode/uscript.h>
+#include <unicode/utf16.h>
+#include <unicode/utf8.h>
+
 #include "backend/FontChain.h"
 #include "backend/FontFinder.h"
 #include "backend/Pictures.h"
@@ -72,6 +76,8 @@ std::optional<Ink> inkOf(const Image& image, int left = 0, int right = Image::kM
 struct Place {
     int x;
     int y;
+    // Of the coverage there.
+    long difference = 0;
 };
 
 // Where a picture lies within a larger one: the place where their coverage differs least.
@@ -88,7 +94,7 @@ Place placeOf(const Image& part, const Image& whole) {
             }
             if (difference < least) {
                 least = difference;
-                best = {.x = x, .y = y};
+                best = {.x = x, .y = y, .difference = difference};
             }
         }
     }
@@ -131,12 +137,62 @@ TEST_F(Fonts, DrawEachLetterThatTheSystemFontLacksWithAFontThatHasIt) {
     std::vector<std::string> letters{"Å", "ã", "Č", "Ş", "Ğ", "ř", "ż", "ń", "ő", "ệ"};
     letters.insert(letters.end(), {"א", "ب", "ก", "张", "अ", "ক", "த", "ნ", "Ա"});
     letters.insert(letters.end(), {"ሰ", "ව", "ខ", "ཀ", "ދ", "ᐃ", "😀", "🇰"});
+    // Pictographs that the emoji font lacks and a font of symbols has.
+    letters.insert(letters.end(), {"\U0001F0A1", "\U0001FA00"});
     for (const std::string& letter : letters) {
         SCOPED_TRACE(letter);
         EXPECT_TRUE(drawnAlone(letter).pixels == box.pixels) << "the system font has it";
         EXPECT_FALSE(drawn(letter).pixels == box.pixels);
     }
     EXPECT_TRUE(drawn("\U0010FFFD").pixels == box.pixels) << "no font has it";
+}
+
+// A Chinese name of letters that the system font has and letters that it lacks is drawn in one face that has them all,
+// so that it is of one design; one that the system font has all of is drawn by it.
+TEST_F(Fonts, DrawAChineseNameInOneDesign) {
+    const Image box = drawnAlone("\uE000");
+    ASSERT_FALSE(drawnAlone("洋").pixels == box.pixels);
+    ASSERT_TRUE(drawnAlone("刘").pixels == box.pixels);
+    EXPECT_TRUE(drawn("王小明").pixels == drawnAlone("王小明").pixels);
+    EXPECT_GT(placeOf(drawnAlone("洋"), drawn("刘洋")).difference, 0) << "洋 is the system font's";
+}
+
+// One chain draws the letters of as many scripts as the system has fonts for, each as a chain that has drawn nothing
+// else does.
+TEST_F(Fonts, DrawTheLettersOfEveryScriptThatTheSystemHasAFontFor) {
+    std::set<const backend::FontFace*> faces;
+    std::vector<std::string> letters;
+    for (int code = 0; code < USCRIPT_CODE_LIMIT; ++code) {
+        std::array<UChar, 4> sample{};
+        UErrorCode error = U_ZERO_ERROR;
+        const int32_t length = uscript_getSampleString(static_cast<UScriptCode>(code), sample.data(),
+                                                       static_cast<int32_t>(sample.size()), &error);
+        if (U_FAILURE(error) || length == 0) {
+            continue;
+        }
+        UChar32 letter = 0;
+        int32_t at = 0;
+        U16_NEXT(sample.data(), at, length, letter);
+        const backend::FontFace* face = backend::systemFaceFor(static_cast<char32_t>(letter));
+        std::array<char, 5> bytes{};
+        int32_t written = 0;
+        UBool failed = false;
+        U8_APPEND(bytes.data(), written, 4, letter, failed);
+        if (face && !failed && faces.insert(face).second) {
+            letters.emplace_back(bytes.data(), static_cast<std::size_t>(written));
+        }
+    }
+    // The system has no font for some of the rarest scripts, which it says.
+    takeErrors();
+    ASSERT_GT(letters.size(), 70U);
+    backend::FontChain chain(backend::systemFonts(), 24);
+    for (const std::string& letter : letters) {
+        backend::FontChain fresh(backend::systemFonts(), 24);
+        const backend::SurfaceHandle ours = chain.line(letter, {255, 255, 255, 255});
+        const backend::SurfaceHandle theirs = fresh.line(letter, {255, 255, 255, 255});
+        ASSERT_TRUE(ours && theirs) << letter;
+        EXPECT_TRUE(backend::imageOf(ours.get()).pixels == backend::imageOf(theirs.get()).pixels) << letter;
+    }
 }
 
 // Bold beside the bold system font: each of these draws heavier than the same letter of the regular face beside it.
@@ -192,14 +248,15 @@ TEST_F(Fonts, SayOnceWhatIsMissingWhenTheSystemHasNoFonts) {
     unsetenv("FONTCONFIG_FILE");
 }
 
-// As on a system with fonts of Latin and Hangul alone: a script that none of them has is named once.
+// As on a system with fonts of Latin, Hangul and Han alone: a script that none of them has is named once.
 TEST_F(Fonts, SayOnceWhichScriptsTheSystemHasNoFontFor) {
     const std::string configuration = writableFolder() + "/fonts.conf";
     std::ofstream(configuration) << "<?xml version=\"1.0\"?>\n<fontconfig><dir>/usr/share/fonts/truetype/nanum</dir>"
                                     "</fontconfig>\n";
     setenv("FONTCONFIG_FILE", configuration.c_str(), 1);
     for (const TextStyle& style : {TextStyle{.size = 12}, TextStyle{.size = 20}}) {
-        for (const std::string text : {"Ann 가나", "अनिल", "अ \uE000"}) {
+        // Han is among the system font's scripts, though one of its rarest letters is not.
+        for (const std::string text : {"Ann 가나", "अनिल", "अ \uE000", "\U00032000"}) {
             drawn(text, style);
         }
     }
@@ -429,6 +486,8 @@ TEST_F(Fonts, DrawEmojiAtTheSizeOfTheTextOnItsBaseline) {
         ASSERT_TRUE(capital);
         const int capHeight = capital->bottom - capital->top + 1;
         EXPECT_FALSE(hasColours(drawn("H\u2764 \u2600", {.size = size})));
+        // A skin tone after a letter is a swatch of its own.
+        EXPECT_TRUE(hasColours(drawn("a\U0001F3FD", {.size = size})));
         for (const std::string& emoji : kEmoji) {
             SCOPED_TRACE(emoji + " at " + std::to_string(size));
             const Image image = drawn("H" + emoji, {.size = size});
@@ -472,6 +531,7 @@ TEST_F(Fonts, CutPilesOfMarksAtTheirRow) {
         pile += "\u0303";
     }
     const int plain = drawn("abc").height;
+    const std::optional<Ink> letter = inkOf(drawn("abc"));
     const int plainLines = drawn("abc\nabc").height;
     constexpr float kRow = 17;
     for (const std::string& text : {pile, "b" + pile + "\u05D0", pile + "\n" + pile}) {
@@ -481,7 +541,10 @@ TEST_F(Fonts, CutPilesOfMarksAtTheirRow) {
         if (!twoLines) {
             const Image inRow = drawn(text, {.size = 12, .box = {0, kRow}});
             EXPECT_LE(inRow.height, static_cast<int>(kRow * kPixelsPerPoint) + 1);
-            EXPECT_GE(inRow.height, plain);
+            // The letters stand on the line in the middle, their feet whole.
+            const std::optional<Ink> feet = inkOf(inRow);
+            ASSERT_TRUE(feet && letter);
+            EXPECT_NEAR(feet->bottom - inRow.height / 2, letter->bottom - plain / 2, 1);
         }
     }
 }
@@ -591,7 +654,10 @@ TEST(TextRuns, GoToTheFirstFontWithAllOfACharacterAndKeepARightToLeftNameWhole) 
 // As the boxes of the host do, which wrap their lines themselves.
 TEST_F(Fonts, MeasureALineAsTheyDrawIt) {
     backend::FontChain fonts(backend::systemFonts(), 18);
-    for (const std::string line : {"Ann", "Åsa Öberg", "علي محمد", "张伟 and 한글", "ก้าน", "Ổ"}) {
+    std::vector<std::string> lines{"Ann", "Åsa Öberg", "علي محمد", "张伟 and 한글", "ก้าน", "Ổ"};
+    // What follows a '\0' is not drawn.
+    lines.emplace_back("ab\0\u05D0\u05D1", 6);
+    for (const std::string& line : lines) {
         const backend::SurfaceHandle picture = fonts.line(line, {255, 255, 255, 255});
         ASSERT_TRUE(picture) << line;
         EXPECT_EQ(fonts.widthOf(line), picture->w) << line;
