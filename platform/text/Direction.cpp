@@ -12,13 +12,16 @@
 namespace text {
 
 bool readsRightToLeft(std::string_view paragraph) {
+    if (paragraph.empty()) {
+        return false;
+    }
     constexpr auto kLongest = static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max());
     const auto bytes = static_cast<std::int32_t>(std::min(paragraph.size(), kLongest));
     // Never more units of UTF-16 than bytes of UTF-8; a byte that starts no character stands for U+FFFD.
     std::u16string units(static_cast<std::size_t>(bytes), u'\0');
     std::int32_t length = 0;
     UErrorCode error = U_ZERO_ERROR;
-    u_strFromUTF8WithSub(units.data(), bytes, &length, paragraph.data(), bytes, 0xFFFD, nullptr, &error);
+    u_strFromUTF8WithSub(units.data(), bytes, &length, &paragraph.front(), bytes, 0xFFFD, nullptr, &error);
     if (U_FAILURE(error)) {
         return false;
     }
