@@ -110,12 +110,8 @@ void TextField::draw(DrawList& list, const Affine& toScreen) {
         if (showsPlaceholder()) {
             tint.a /= 2;
         }
-        const Rect place{0, (size().height - height) / 2, shown, height};
-        const Rect part{endsOnTheLeft_ ? 0 : width - shown, 0, shown, height};
-        list.addPicture(toScreen, place, *pictures_.letters, part, tint);
-        if (pictures_.colours) {
-            list.addPicture(toScreen, place, *pictures_.colours, part, Color{.a = tint.a});
-        }
+        pictures_.draw(list, toScreen, {0, (size().height - height) / 2, shown, height},
+                       {endsOnTheLeft_ ? 0 : width - shown, 0, shown, height}, tint);
     }
     if (isOpen() && caretTime_ < kCaretPeriod / 2) {
         const float caret = endsOnTheLeft_ ? -kCaretWidth : shown;

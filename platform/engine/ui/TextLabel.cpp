@@ -50,10 +50,14 @@ void TextLabel::draw(DrawList& list, const Affine& toScreen) {
     }
     const auto [width, height] = pictures_.letters->size();
     const float left = style_.align == TextAlign::Left ? 0 : (size().width - width) / 2;
-    const Rect box{left, (size().height - height) / 2, width, height};
-    list.addPicture(toScreen, box, *pictures_.letters, {0, 0, width, height}, color());
-    if (pictures_.colours) {
-        list.addPicture(toScreen, box, *pictures_.colours, {0, 0, width, height}, Color{.a = color().a});
+    pictures_.draw(list, toScreen, {left, (size().height - height) / 2, width, height}, {0, 0, width, height}, color());
+}
+
+void TextPictures::draw(DrawList& list, const Affine& toScreen, const Rect& place, const Rect& part,
+                        Color color) const {
+    list.addPicture(toScreen, place, *letters, part, color);
+    if (colours) {
+        list.addPicture(toScreen, place, *colours, part, Color{.a = color.a});
     }
 }
 

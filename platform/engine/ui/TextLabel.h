@@ -9,6 +9,9 @@ namespace engine {
 // A text's pictures, of one size: its letters, white, to be drawn in a colour, and what has colours of its own, as an
 // emoji, to be drawn as it is. Colours are null when there are none; both are when there is nothing to see.
 struct TextPictures {
+    // That part of both, in the place: the letters in the colour, the colours at its opacity alone.
+    void draw(DrawList& list, const Affine& toScreen, const Rect& place, const Rect& part, Color color) const;
+
     Ref<Texture> letters;
     Ref<Texture> colours;
 };
