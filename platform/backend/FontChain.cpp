@@ -200,6 +200,10 @@ SurfaceHandle shrunk(const SDL_Surface& surface, double factor) {
     return small;
 }
 
+bool areOfTheMainFont(const std::vector<TextRun>& runs) {
+    return std::ranges::all_of(runs, [](const TextRun& run) { return run.font == 0; });
+}
+
 // A centred line wider than the picture stands at its left edge in SDL_ttf 2.24, and reaches past it, by as much as on
 // its right, in 2.20.
 bool startsWideLinesAtTheEdge() {
@@ -382,18 +386,15 @@ std::vector<TextRun> FontChain::runsOf(std::string_view text) {
 // main font where the script is Han.
 bool FontChain::drawsWordsInOneFace(std::string_view text, const std::vector<TextRun>& runs) {
     constexpr std::string_view kHan = "Hani";
-    std::vector<const TextRun*> found;
+    // Those that the system's fonts draw, each once.
+    std::vector<std::string_view> scripts;
     for (const TextRun& run : runs) {
-        if (run.font >= firstFound_ && run.script != "Zzzz") {
-            found.push_back(&run);
+        const bool isNew = std::find(scripts.begin(), scripts.end(), run.script) == scripts.end();
+        if (run.font >= firstFound_ && run.script != "Zzzz" && isNew) {
+            scripts.emplace_back(run.script);
         }
     }
-    for (auto first = found.begin(); first != found.end(); ++first) {
-        const std::string& script = (*first)->script;
-        const auto isOfItsScript = [&](const TextRun* run) { return run->script == script; };
-        if (std::any_of(found.begin(), first, isOfItsScript)) {
-            continue;
-        }
+    for (const std::string_view script : scripts) {
         std::u32string letters;
         std::set<std::size_t> fonts;
         for (const TextRun& run : runs) {
@@ -415,7 +416,7 @@ bool FontChain::drawsWordsInOneFace(std::string_view text, const std::vector<Tex
 }
 
 bool FontChain::isMainOnly(std::string_view text) {
-    return !turns(text) && std::ranges::all_of(runsOf(text), [](const TextRun& run) { return run.font == 0; });
+    return !turns(text) && areOfTheMainFont(runsOf(text));
 }
 
 // The main font is never told a script, so that it draws as it does alone; it is told a direction only for a run that
@@ -531,15 +532,18 @@ int FontChain::widthOf(std::string_view text, const std::vector<TextRun>& runs) 
     return width;
 }
 
-// Of what is drawn: a text ends at its first '\0'.
+// Of what is drawn: a text ends at its first '\0'. Its runs are found once, as a line is measured at every start of
+// it that its breaking tries.
 int FontChain::widthOf(std::string_view line) {
     const std::string text(line.substr(0, line.find('\0')));
-    if (isMainOnly(text)) {
+    const std::vector<TextRun> runs = runsOf(text);
+    const bool turning = turns(text);
+    if (!turning && areOfTheMainFont(runs)) {
         int width = 0;
         TTF_SizeUTF8(plainMain(), text.c_str(), &width, nullptr);
         return width;
     }
-    return widthOf(text, laidOutRuns(text, Direction::Natural));
+    return widthOf(text, turning ? laidOut(text, runs, Direction::Natural) : runs);
 }
 
 SurfaceHandle FontChain::line(const std::string& text, SDL_Color color, Direction paragraph) {
